@@ -2,6 +2,7 @@
 // The engine's key-value settings store: one JSON file under the data folder,
 // written atomically. A damaged file is moved aside and the store starts empty.
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -13,9 +14,15 @@ public:
 
     // Loads `file` (missing: empty store). A file that does not parse as a JSON
     // object is renamed to `<file>.corrupt` and logged, and the store starts empty.
+    // False when the file was damaged or unreadable. An unreadable file, or a damaged
+    // one that cannot be moved aside, is never overwritten: the store then stays in
+    // memory only. Until Open() the store is in memory only.
     bool Open(const std::filesystem::path& file);
     const std::filesystem::path& path() const;
 
+    // Types are strict: a key read as another type than
+    // the one it was set with (an int read as float, a float as int, a number as
+    // string) gives the fallback.
     int GetInt(const std::string& key, int fallback = 0) const;
     float GetFloat(const std::string& key, float fallback = 0.0f) const;
     std::string GetString(const std::string& key, const std::string& fallback = "") const;
@@ -25,7 +32,8 @@ public:
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
-    // Writes the file now (sets also write at once; this is for explicit saves).
+    // Every change is written at once; this writes again on request. False when the
+    // store has no file or the write failed.
     bool Save();
 
     Prefs();
@@ -35,7 +43,7 @@ public:
 
 private:
     struct Impl;
-    Impl* impl_;
+    std::unique_ptr<Impl> impl_;
 };
 
 } // namespace engine

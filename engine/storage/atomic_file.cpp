@@ -1,0 +1,138 @@
+#include "engine/storage/atomic_file.h"
+
+#include "engine/log/log.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+void LogFailure(const char* what, const fs::path& p, int err) {
+    Log::Error(std::string("storage: ") + what + " " + p.string() + ": " + std::strerror(err));
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Syncing the folder makes the rename itself survive a power cut.
+void SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+bool WriteFileAtomic(const fs::path& file, std::string_view bytes) {
+    static std::atomic<unsigned> counter{0};
+    fs::path folder = file.parent_path();
+    if (folder.empty())
+        folder = ".";
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        Log::Error("storage: cannot create folder " + folder.string() + ": " + ec.message());
+        return false;
+    }
+
+    // Unique per process and call, so concurrent writers never share a temp file.
+    fs::path temp = folder / ("." + file.filename().string() + ".tmp." +
+                              std::to_string(::getpid()) + "." + std::to_string(counter++));
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        LogFailure("cannot create", temp, errno);
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    int err = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        LogFailure("cannot write", temp, err);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        LogFailure("cannot replace", file, errno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(folder);
+    return true;
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec))
+        return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad())
+        return std::nullopt;
+    return std::move(out).str();
+}
+
+bool MoveAside(const fs::path& file) {
+    std::error_code ec;
+    for (int n = 0; n < 10000; ++n) {
+        fs::path target = file;
+        target += n == 0 ? std::string(".corrupt") : ".corrupt." + std::to_string(n);
+        if (fs::exists(fs::symlink_status(target, ec)))
+            continue;
+        // link + unlink rather than rename: link refuses an existing target, so an
+        // earlier kept copy is never replaced even if one appears meanwhile.
+        bool moved = ::link(file.c_str(), target.c_str()) == 0;
+        if (moved) {
+            ::unlink(file.c_str());
+        } else if (errno == EEXIST) {
+            continue;
+        } else {
+            // Filesystems without hard links: a plain rename to the free name.
+            moved = ::rename(file.c_str(), target.c_str()) == 0;
+        }
+        if (!moved) {
+            LogFailure("cannot move aside", file, errno);
+            return false;
+        }
+        Log::Warning("storage: kept damaged file as " + target.string());
+        return true;
+    }
+    Log::Error("storage: too many kept copies of " + file.string());
+    return false;
+}
+
+bool IsSafeFileName(std::string_view name) {
+    if (name.empty() || name == ".")
+        return false;
+    if (name.find("..") != std::string_view::npos)
+        return false;
+    for (char c : name)
+        if (c == '/' || c == '\\' || c == '\0')
+            return false;
+    return true;
+}
+
+} // namespace engine

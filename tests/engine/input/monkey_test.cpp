@@ -1,0 +1,94 @@
+#include "engine/input/input.h"
+#include "engine/input/monkey.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+using engine::InputSystem;
+using engine::Monkey;
+using engine::ScreenRect;
+using engine::TouchPhase;
+
+namespace {
+
+const std::vector<ScreenRect> kHalves = {{{0, 0}, {1080, 960}}, {{0, 960}, {1080, 1920}}};
+constexpr float kDt = 1.0f / 60.0f;
+
+std::string Trace(std::uint64_t seed, int frames) {
+    InputSystem in;
+    Monkey m(seed, kHalves);
+    std::ostringstream out;
+    for (int f = 0; f < frames; ++f) {
+        m.Step(in, kDt);
+        in.BeginFrame(kDt);
+        for (auto& t : in.touches())
+            out << f << ':' << t.fingerId << ':' << static_cast<int>(t.phase) << ':' << t.position.x
+                << ',' << t.position.y << ' ';
+    }
+    return out.str();
+}
+
+} // namespace
+
+TEST(Monkey, SameSeedSameTouches) {
+    const std::string a = Trace(42, 1200);
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, Trace(42, 1200));
+    EXPECT_NE(a, Trace(43, 1200));
+}
+
+TEST(Monkey, FingersStayInTheirRegionAndAlwaysLift) {
+    InputSystem in;
+    Monkey m(7, kHalves);
+    std::map<int, std::pair<int, float>> down; // fingerId -> region, seconds held
+    int maxCount = 0, began = 0, taps = 0;
+    for (int f = 0; f < 36000; ++f) {
+        m.Step(in, kDt);
+        in.BeginFrame(kDt);
+        int downNow = 0;
+        for (auto& t : in.touches())
+            downNow += t.phase != TouchPhase::Ended;
+        maxCount = std::max(maxCount, downNow);
+        for (auto& t : in.touches()) {
+            if (t.phase == TouchPhase::Began) {
+                ++began;
+                int region = kHalves[0].Contains(t.position) ? 0 : 1;
+                ASSERT_TRUE(kHalves[static_cast<std::size_t>(region)].Contains(t.position));
+                down[t.fingerId] = {region, 0.0f};
+                continue;
+            }
+            auto& [region, held] = down.at(t.fingerId);
+            held += kDt;
+            ASSERT_TRUE(kHalves[static_cast<std::size_t>(region)].Contains(t.position))
+                << "frame " << f;
+            ASSERT_LE(held, Monkey::kMaxHoldSeconds + 3 * kDt) << "finger stuck, frame " << f;
+            if (t.phase == TouchPhase::Ended) {
+                if (t.deltaPosition == glm::vec2(0) && held < 0.2f)
+                    ++taps;
+                down.erase(t.fingerId);
+            }
+        }
+    }
+    EXPECT_LE(maxCount, Monkey::kMaxFingers);
+    EXPECT_GE(maxCount, 2);
+    EXPECT_GT(began, 1000);
+    EXPECT_GT(taps, 100);
+
+    m.ReleaseAll(in);
+    in.BeginFrame(kDt);
+    in.BeginFrame(kDt);
+    EXPECT_EQ(in.touchCount(), 0);
+    EXPECT_EQ(m.fingersDown(), 0);
+}
+
+TEST(Monkey, NoRegionsNoTouches) {
+    InputSystem in;
+    Monkey m(1, {});
+    for (int f = 0; f < 600; ++f) {
+        m.Step(in, kDt);
+        in.BeginFrame(kDt);
+        ASSERT_EQ(in.touchCount(), 0);
+    }
+}
