@@ -39,3 +39,9 @@ void MainThread::Clear() {
 }
 
 } // namespace engine
+
+namespace engine {
+void LogEventHandlerFailure(const char* what) {
+    Log::Error(std::string("event handler failed: ") + what);
+}
+} // namespace engine

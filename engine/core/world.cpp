@@ -1,0 +1,525 @@
+#include "engine/core/world.h"
+
+#include "engine/core/main_thread.h"
+#include "engine/input/input.h"
+#include "engine/log/log.h"
+#include "engine/routine/scheduler.h"
+#include "engine/tween/tween_engine.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace engine {
+namespace {
+World* g_current = nullptr;
+
+template <class F> void Guarded(Component& c, const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(what) + " of " + c.TypeName() + " on '" + c.name() +
+                   "' failed: " + e.what());
+    }
+}
+} // namespace
+
+World::World()
+    : scheduler_(std::make_unique<Scheduler>(clock_)), input_(std::make_unique<InputSystem>()),
+      tweens_(std::make_unique<TweenEngine>()), active_(std::make_unique<Scene>()) {
+    active_->name = "Untitled";
+    active_->isLoaded = true;
+    persistent_.name = "DontDestroyOnLoad";
+    persistent_.isLoaded = true;
+    MakeCurrent();
+}
+
+World::~World() {
+    // Tear down while this world is still current so OnDestroy can reach it.
+    MakeCurrent();
+    scheduler_->Clear();
+    tweens_->KillAll(false);
+    std::vector<Object*> all;
+    for (auto& o : objects_) all.push_back(o.get());
+    for (Object* o : all) {
+        for (auto& c : o->components_) {
+            if (c->destroyed_) continue;
+            if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+            c->destroyed_ = true;
+        }
+    }
+    for (auto& s : systems_)
+        for (Object* o : all) s->OnObjectDestroyed(*o);
+    objects_.clear();
+    systems_.clear();
+    if (InputSystem::Active() == input_.get()) InputSystem::SetActive(nullptr);
+    if (TweenEngine::Current() == tweens_.get()) TweenEngine::SetCurrent(nullptr);
+    if (g_current == this) g_current = previous_;
+}
+
+World* World::Current() { return g_current; }
+
+void World::MakeCurrent() {
+    if (g_current != this) previous_ = g_current;
+    g_current = this;
+    InputSystem::SetActive(input_.get());
+    TweenEngine::SetCurrent(tweens_.get());
+}
+
+bool World::IsLive(const Component& c) {
+    return !c.destroyed_ && c.object_->activeInHierarchy();
+}
+
+// ---- objects ---------------------------------------------------------------
+
+Object* World::CreateObject(std::string name, Object* parent) {
+    auto obj = std::make_unique<Object>(*this, std::move(name));
+    Object* raw = obj.get();
+    objects_.push_back(std::move(obj));
+    raw->scene_ = active_.get();
+    active_->roots.push_back(raw);
+    if (parent) raw->SetParent(parent, false);
+    return raw;
+}
+
+void World::AddRoot(Object* obj) {
+    Scene* s = obj->dontDestroyOnLoad_ ? &persistent_ : active_.get();
+    obj->scene_ = s;
+    s->roots.push_back(obj);
+}
+
+void World::RemoveRoot(Object* obj) {
+    std::erase(active_->roots, obj);
+    std::erase(persistent_.roots, obj);
+}
+
+void World::Destroy(Object* obj) {
+    if (!obj || obj->pendingDestroy_) return;
+    obj->pendingDestroy_ = true;
+    destroyQueue_.push_back(obj);
+}
+
+void World::Destroy(Object* obj, float delay) {
+    if (!obj) return;
+    if (delay <= 0) return Destroy(obj);
+    delayedDestroys_.push_back({obj->handle(), clock_.time + delay});
+}
+
+void World::Destroy(Component* c) {
+    if (!c || c->destroyed_) return;
+    componentDestroyQueue_.push_back(c);
+}
+
+void World::DontDestroyOnLoad(Object* obj) {
+    if (!obj) return;
+    while (obj->parent_) obj = obj->parent_;
+    if (obj->dontDestroyOnLoad_) return;
+    std::erase(active_->roots, obj);
+    obj->dontDestroyOnLoad_ = true;
+    obj->scene_ = &persistent_;
+    persistent_.roots.push_back(obj);
+    std::vector<Object*> stack(obj->children_.begin(), obj->children_.end());
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        o->scene_ = &persistent_;
+        stack.insert(stack.end(), o->children_.begin(), o->children_.end());
+    }
+}
+
+void World::ActivateComponent(Component& c) {
+    if (c.destroyed_) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        Guarded(c, "Awake", [&] { c.Awake(); });
+        // Awake may have deactivated or destroyed its own object.
+        if (c.destroyed_ || !c.object_->activeInHierarchy()) return;
+    }
+    if (c.enabled_ && !c.enabledCalled_) {
+        c.enabledCalled_ = true;
+        Guarded(c, "OnEnable", [&] { c.OnEnable(); });
+        if (!c.started_) pendingStart_.push_back(c.handle());
+    }
+}
+
+void World::DeactivateComponent(Component& c) {
+    if (!c.enabledCalled_) return;
+    c.enabledCalled_ = false;
+    Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
+void World::DestroyImmediate(Object* obj) {
+    if (!obj) return;
+    DestroyNow(obj);
+}
+
+void World::DestroyNow(Object* obj) {
+    // Children first, so a parent's OnDestroy sees its children already gone.
+    std::vector<Object*> kids = obj->children_;
+    for (Object* k : kids) DestroyNow(k);
+    for (auto& c : obj->components_) {
+        if (c->destroyed_) continue;
+        if (c->enabledCalled_) DeactivateComponent(*c);
+        c->destroyed_ = true;
+        scheduler_->StopAll(c.get());
+        scheduler_->CancelInvoke(c.get(), nullptr);
+        if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+    }
+    for (auto& s : systems_) s->OnObjectDestroyed(*obj);
+    if (obj->parent_)
+        std::erase(obj->parent_->children_, obj);
+    else
+        RemoveRoot(obj);
+    for (Object* k : obj->children_) k->parent_ = nullptr;
+    std::erase(destroyQueue_, obj);
+    auto it = std::find_if(objects_.begin(), objects_.end(),
+                           [obj](const std::unique_ptr<Object>& p) { return p.get() == obj; });
+    if (it != objects_.end()) objects_.erase(it);
+}
+
+void World::FlushDestroys() {
+    for (size_t i = 0; i < delayedDestroys_.size();) {
+        if (!delayedDestroys_[i].obj) {
+            delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<long>(i));
+        } else if (clock_.time >= delayedDestroys_[i].due) {
+            Destroy(delayedDestroys_[i].obj.get());
+            delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
+    // OnDestroy may destroy more; keep going until the queues are empty.
+    while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
+        auto comps = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (Component* c : comps) {
+            if (c->destroyed_) continue;
+            Object& o = *c->object_;
+            if (c->enabledCalled_) DeactivateComponent(*c);
+            c->destroyed_ = true;
+            scheduler_->StopAll(c);
+            scheduler_->CancelInvoke(c, nullptr);
+            if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+            auto it = std::find_if(o.components_.begin(), o.components_.end(),
+                                   [c](auto& p) { return p.get() == c; });
+            if (it != o.components_.end()) o.components_.erase(it);
+        }
+        if (!destroyQueue_.empty()) {
+            Object* o = destroyQueue_.front();
+            // Its children go with it; skip objects whose ancestor is queued too.
+            Object* top = o;
+            for (Object* p = o->parent_; p; p = p->parent_)
+                if (p->pendingDestroy_) top = p;
+            DestroyNow(top);
+        }
+    }
+}
+
+// ---- lookups ----------------------------------------------------------------
+
+void World::Walk(const std::function<bool(Object&)>& fn, bool includeInactive) const {
+    std::vector<Object*> stack;
+    for (const Scene* s : {static_cast<const Scene*>(active_.get()), &persistent_}) {
+        stack.assign(s->roots.rbegin(), s->roots.rend());
+        while (!stack.empty()) {
+            Object* o = stack.back();
+            stack.pop_back();
+            if (!includeInactive && !o->active_) continue;
+            if (!fn(*o)) return;
+            stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
+        }
+    }
+}
+
+Object* World::Find(std::string_view path) const {
+    // A leading path segment names a root; otherwise any active object by name.
+    if (auto slash = path.find('/'); slash != std::string_view::npos) {
+        std::string_view head = path.substr(0, slash);
+        for (const Scene* s : {static_cast<const Scene*>(active_.get()), &persistent_})
+            for (Object* r : s->roots)
+                if (r->name_ == head && r->activeInHierarchy())
+                    if (Object* o = r->Find(path.substr(slash + 1))) return o;
+        return nullptr;
+    }
+    Object* found = nullptr;
+    Walk(
+        [&](Object& o) {
+            if (o.name_ == path) {
+                found = &o;
+                return false;
+            }
+            return true;
+        },
+        false);
+    return found;
+}
+
+Object* World::FindWithTag(std::string_view tag) const {
+    Object* found = nullptr;
+    Walk(
+        [&](Object& o) {
+            if (o.tag_ == tag) {
+                found = &o;
+                return false;
+            }
+            return true;
+        },
+        false);
+    return found;
+}
+
+std::vector<Object*> World::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<Object*> out;
+    Walk(
+        [&](Object& o) {
+            if (o.tag_ == tag) out.push_back(&o);
+            return true;
+        },
+        false);
+    return out;
+}
+
+// ---- scenes -----------------------------------------------------------------
+
+int World::AddScene(std::string name, SceneFactory factory) {
+    sceneList_.push_back({std::move(name), std::move(factory)});
+    return static_cast<int>(sceneList_.size()) - 1;
+}
+
+void World::LoadScene(int index) {
+    if (index < 0 || index >= sceneCount()) {
+        Log::Error("LoadScene: no scene with index " + std::to_string(index));
+        return;
+    }
+    pendingScene_ = index;
+}
+
+void World::LoadScene(std::string_view name) {
+    for (int i = 0; i < sceneCount(); ++i)
+        if (sceneList_[static_cast<size_t>(i)].name == name) return LoadScene(i);
+    Log::Error("LoadScene: no scene named " + std::string(name));
+}
+
+void World::FlushSceneLoad() {
+    if (pendingScene_ < 0) return;
+    const int index = pendingScene_;
+    pendingScene_ = -1;
+    // Everything of the old scene goes; survivors live in the persistent scene.
+    std::vector<Object*> roots = active_->roots;
+    for (Object* r : roots) Destroy(r);
+    FlushDestroys();
+    active_->roots.clear();
+    active_->buildIndex = index;
+    active_->name = sceneList_[static_cast<size_t>(index)].name;
+    active_->isLoaded = true;
+    if (auto& f = sceneList_[static_cast<size_t>(index)].factory) {
+        try {
+            f(*this);
+        } catch (const std::exception& e) {
+            Log::Error("scene " + active_->name + " failed to build: " + e.what());
+        }
+    }
+    for (auto& s : systems_) s->OnSceneLoaded(*active_);
+    sceneLoaded.Invoke(*active_);
+}
+
+// ---- templates --------------------------------------------------------------
+
+void World::RegisterTemplate(std::string name, TemplateFactory factory) {
+    templates_[std::move(name)] = std::move(factory);
+}
+
+bool World::HasTemplate(std::string_view name) const {
+    return templates_.count(std::string(name)) != 0;
+}
+
+Template World::GetTemplate(std::string_view name) const {
+    auto it = templates_.find(std::string(name));
+    if (it == templates_.end()) return {};
+    return Template{it->first, it->second};
+}
+
+std::vector<std::string> World::TemplateNames() const {
+    std::vector<std::string> out;
+    for (auto& [k, v] : templates_) out.push_back(k);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+Object* World::Instantiate(std::string_view name, Object* parent, bool keepName) {
+    Template t = GetTemplate(name);
+    if (!t) {
+        Log::Error("Instantiate: unknown template " + std::string(name));
+        return nullptr;
+    }
+    return Instantiate(t, parent, keepName);
+}
+
+Object* World::Instantiate(const Template& t, Object* parent, bool keepName) {
+    if (!t) {
+        Log::Error("Instantiate: empty template");
+        return nullptr;
+    }
+    Object* root = CreateObject(keepName ? t.name : t.name + "(Clone)", parent);
+    try {
+        t.build(*this, *root);
+    } catch (const std::exception& e) {
+        Log::Error("template " + t.name + " failed to build: " + e.what());
+        Destroy(root);
+        return nullptr;
+    }
+    return root;
+}
+
+Object* World::Instantiate(const Template& t, glm::vec3 position, glm::quat rotation,
+                           Object* parent) {
+    Object* o = Instantiate(t, parent, false);
+    if (o) {
+        o->transform().setPosition(position);
+        o->transform().setRotation(rotation);
+    }
+    return o;
+}
+
+void World::InstantiateAsync(std::string name, Object* parent,
+                             std::function<void(Object*)> done) {
+    asyncJobs_.push_back(AsyncJob{std::move(name), parent ? parent->handle() : Handle<Object>{},
+                                  parent != nullptr, std::move(done), clock_.frameCount});
+}
+
+// ---- frame ------------------------------------------------------------------
+
+void World::RunStarts() {
+    // Starts may create more components; those start in this pass too.
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i].get();
+        if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        Guarded(*c, "Start", [&] { c->Start(); });
+    }
+    std::erase_if(pendingStart_, [](const Handle<Component>& h) {
+        Component* c = h.get();
+        return !c || c->started_;
+    });
+}
+
+void World::CollectComponents(std::vector<Handle<Component>>& out) {
+    out.clear();
+    Walk(
+        [&](Object& o) {
+            for (auto& c : o.components_)
+                if (c->started_ && c->enabled_ && !c->destroyed_) out.push_back(c->handle());
+            return true;
+        },
+        false);
+}
+
+void World::Frame(float unscaledDt, float realDt) {
+    MakeCurrent();
+    if (unscaledDt < 0) unscaledDt = 0;
+    clock_.frameCount++;
+    clock_.unscaledDeltaTime = unscaledDt;
+    clock_.deltaTime = std::min(unscaledDt, clock_.maximumDeltaTime) * clock_.timeScale;
+    clock_.unscaledTime += unscaledDt;
+    clock_.realtime += realDt >= 0 ? realDt : unscaledDt;
+    clock_.time += clock_.deltaTime;
+
+    // 1. Input and work handed back by other threads.
+    MainThread::Drain();
+    input_->BeginFrame(unscaledDt);
+    for (auto& s : systems_) s->OnInput(*this);
+
+    // Async instantiations asked in an earlier frame arrive now.
+    if (!asyncJobs_.empty()) {
+        auto jobs = std::move(asyncJobs_);
+        asyncJobs_.clear();
+        for (auto& j : jobs) {
+            if (j.frame >= clock_.frameCount) {
+                asyncJobs_.push_back(std::move(j));
+                continue;
+            }
+            Object* obj = nullptr;
+            if (!HasTemplate(j.name))
+                Log::Error("InstantiateAsync: unknown template " + j.name);
+            else if (j.hadParent && !j.parent)
+                Log::Warning("InstantiateAsync: parent of " + j.name + " is gone");
+            else
+                obj = Instantiate(j.name, j.parent.get(), false);
+            if (j.done) j.done(obj);
+        }
+    }
+
+    // 2. Fixed steps on scaled time.
+    fixedAccumulator_ += clock_.deltaTime;
+    int steps = 0;
+    const int maxSteps = std::max(1, static_cast<int>(clock_.maximumDeltaTime /
+                                                      clock_.fixedDeltaTime + 0.5f));
+    while (fixedAccumulator_ + 1e-9 >= clock_.fixedDeltaTime && steps < maxSteps) {
+        fixedAccumulator_ -= clock_.fixedDeltaTime;
+        ++steps;
+        clock_.fixedTime += clock_.fixedDeltaTime;
+        clock_.inFixedStep = true;
+        RunStarts();
+        for (auto& s : systems_) s->FixedStep(*this, clock_.fixedDeltaTime);
+        CollectComponents(walkBuffer_);
+        for (auto& h : walkBuffer_)
+            if (Component* c = h.get(); c && c->isActiveAndEnabled())
+                Guarded(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
+        scheduler_->Run(RoutinePhase::FixedStep);
+        clock_.inFixedStep = false;
+    }
+    if (steps == maxSteps && fixedAccumulator_ > clock_.fixedDeltaTime) fixedAccumulator_ = 0;
+
+    // 3. Updates, routines, delayed calls, tweens.
+    RunStarts();
+    CollectComponents(walkBuffer_);
+    for (auto& h : walkBuffer_)
+        if (Component* c = h.get(); c && c->isActiveAndEnabled())
+            Guarded(*c, "Update", [&] { c->Update(); });
+    scheduler_->Run(RoutinePhase::Update);
+    scheduler_->RunInvokes();
+    tweens_->Update(clock_.deltaTime, unscaledDt);
+    for (auto& s : systems_) s->OnUpdate(*this, clock_.deltaTime);
+
+    // 4. Late updates.
+    CollectComponents(walkBuffer_);
+    for (auto& h : walkBuffer_)
+        if (Component* c = h.get(); c && c->isActiveAndEnabled())
+            Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
+
+    // 5. End of frame: routines, destroys, scene loads.
+    scheduler_->Run(RoutinePhase::EndOfFrame);
+    FlushDestroys();
+    FlushSceneLoad();
+
+    // 6. Render.
+    beforeRender.Invoke();
+    if (renderEnabled)
+        for (auto& s : systems_) s->Render(*this);
+}
+
+// ---- application events -----------------------------------------------------
+
+void World::Broadcast(const std::function<void(Component&)>& fn) {
+    std::vector<Handle<Component>> all;
+    Walk(
+        [&](Object& o) {
+            for (auto& c : o.components_)
+                if (c->awoken_ && !c->destroyed_) all.push_back(c->handle());
+            return true;
+        },
+        false);
+    for (auto& h : all)
+        if (Component* c = h.get()) Guarded(*c, "application event", [&] { fn(*c); });
+}
+
+void World::SendApplicationPause(bool paused) {
+    Broadcast([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+void World::SendApplicationFocus(bool focused) {
+    Broadcast([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+void World::SendApplicationQuit() {
+    Broadcast([](Component& c) { c.OnApplicationQuit(); });
+}
+
+} // namespace engine

@@ -1,0 +1,220 @@
+#pragma once
+// The world: every live object, the scenes, the clock, the routines, the tweens,
+// the input and the engine systems (physics, drawing, sound), run frame by frame:
+//   1 input   2 fixed steps (physics, contacts, FixedUpdate)   3 Update, routines,
+//   delayed calls, tweens   4 LateUpdate   5 end-of-frame routines, destroys, scene
+//   loads   6 render.
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Scheduler;
+class InputSystem;
+class TweenEngine;
+
+class Scene {
+public:
+    int buildIndex = -1;
+    std::string name;
+    bool isLoaded = false;
+    std::vector<Object*> roots;
+};
+
+// Engine services stepped by the world (physics worlds, renderers, audio).
+class System {
+public:
+    virtual ~System() = default;
+    // After input was polled, before fixed steps.
+    virtual void OnInput(World&) {}
+    // One fixed step: advance and deliver contact callbacks.
+    virtual void FixedStep(World&, float /*dt*/) {}
+    // After updates and tweens, before late updates.
+    virtual void OnUpdate(World&, float /*dt*/) {}
+    virtual void Render(World&) {}
+    virtual void OnObjectDestroyed(Object&) {}
+    virtual void OnSceneLoaded(Scene&) {}
+};
+
+using SceneFactory = std::function<void(World&)>;
+// Builds a template's content on `root`, an object made for it.
+using TemplateFactory = std::function<void(World&, Object& root)>;
+
+struct Template {
+    std::string name;
+    TemplateFactory build;
+    explicit operator bool() const { return static_cast<bool>(build); }
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world that static facades (Time, Input, single-instance bases) read.
+    static World* Current();
+    void MakeCurrent();
+
+    // Objects.
+    Object* CreateObject(std::string name, Object* parent = nullptr);
+    // Deferred to the end of the frame; takes the children with it.
+    void Destroy(Object* obj);
+    void Destroy(Object* obj, float delay);
+    void Destroy(Component* c);
+    // At once (tests and shutdown only).
+    void DestroyImmediate(Object* obj);
+    void DontDestroyOnLoad(Object* obj);
+    int objectCount() const { return static_cast<int>(objects_.size()); }
+
+    // Lookups, in hierarchy order across the loaded scenes.
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const {
+        T* found = nullptr;
+        Walk(
+            [&](Object& o) {
+                if (auto* t = o.GetComponent<T>()) {
+                    if (includeInactive || IsLive(*t)) {
+                        found = t;
+                        return false;
+                    }
+                }
+                return true;
+            },
+            includeInactive);
+        return found;
+    }
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        Walk(
+            [&](Object& o) {
+                for (auto* t : o.GetComponents<T>())
+                    if (includeInactive || IsLive(*t)) out.push_back(t);
+                return true;
+            },
+            includeInactive);
+        return out;
+    }
+    Object* Find(std::string_view nameOrPath) const;
+    Object* FindWithTag(std::string_view tag) const;
+    std::vector<Object*> FindGameObjectsWithTag(std::string_view tag) const;
+    // Visits objects depth first; return false from `fn` to stop.
+    void Walk(const std::function<bool(Object&)>& fn, bool includeInactive) const;
+
+    // Scenes: a build list by index and name.
+    int AddScene(std::string name, SceneFactory factory);
+    int sceneCount() const { return static_cast<int>(sceneList_.size()); }
+    // Replaces the current scene at the end of the frame.
+    void LoadScene(int index);
+    void LoadScene(std::string_view name);
+    Scene& activeScene() { return *active_; }
+    Scene& persistentScene() { return persistent_; }
+    Event<Scene&> sceneLoaded;
+
+    // Templates.
+    void RegisterTemplate(std::string name, TemplateFactory factory);
+    bool HasTemplate(std::string_view name) const;
+    Template GetTemplate(std::string_view name) const;
+    std::vector<std::string> TemplateNames() const;
+    // The copy is named "<name>(Clone)" unless keepName is set. Unknown: null, logged.
+    Object* Instantiate(std::string_view templateName, Object* parent = nullptr,
+                        bool keepName = false);
+    Object* Instantiate(const Template& t, Object* parent = nullptr, bool keepName = false);
+    Object* Instantiate(const Template& t, glm::vec3 position, glm::quat rotation,
+                        Object* parent = nullptr);
+    // Completes on a later frame; `done` gets null for an unknown template.
+    void InstantiateAsync(std::string templateName, Object* parent,
+                          std::function<void(Object*)> done);
+
+    // Time.
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    // Runs one whole frame of `unscaledDt` seconds (headless: 1/60).
+    void Frame(float unscaledDt, float realDt = -1);
+    // Extra phase hook for tests and the front-end: runs before the render phase.
+    Event<> beforeRender;
+
+    // Systems.
+    template <class T, class... Args> T* AddSystem(Args&&... args) {
+        auto s = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = s.get();
+        systems_.push_back(std::move(s));
+        return raw;
+    }
+    template <class T> T* GetSystem() const {
+        for (auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+    bool renderEnabled = false;
+
+    Scheduler& scheduler() { return *scheduler_; }
+    InputSystem& input() { return *input_; }
+    TweenEngine& tweens() { return *tweens_; }
+
+    // Application events, sent to every component of every live object.
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+
+private:
+    friend class Object;
+    friend class Component;
+    static bool IsLive(const Component& c);
+    void RunStarts();
+    void FlushDestroys();
+    void FlushSceneLoad();
+    void DestroyNow(Object* obj);
+    void RemoveRoot(Object* obj);
+    void AddRoot(Object* obj);
+    void ActivateComponent(Component& c);
+    void DeactivateComponent(Component& c);
+    void Broadcast(const std::function<void(Component&)>& fn);
+    void CollectComponents(std::vector<Handle<Component>>& out);
+
+    Clock clock_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<InputSystem> input_;
+    std::unique_ptr<TweenEngine> tweens_;
+    std::vector<std::unique_ptr<System>> systems_;
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::vector<Handle<Component>> pendingStart_;
+    std::vector<Object*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    struct DelayedDestroy {
+        Handle<Object> obj;
+        double due;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    struct SceneEntry {
+        std::string name;
+        SceneFactory factory;
+    };
+    std::vector<SceneEntry> sceneList_;
+    std::unique_ptr<Scene> active_;
+    Scene persistent_;
+    int pendingScene_ = -1;
+    std::unordered_map<std::string, TemplateFactory> templates_;
+    struct AsyncJob {
+        std::string name;
+        Handle<Object> parent;
+        bool hadParent;
+        std::function<void(Object*)> done;
+        long frame;
+    };
+    std::vector<AsyncJob> asyncJobs_;
+    std::vector<Handle<Component>> walkBuffer_;
+    double fixedAccumulator_ = 0;
+    World* previous_ = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Command-line options of the game binary.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct RunOptions {
+    bool headless = false;
+    std::optional<double> seconds;
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    std::string dataDir;
+    std::string game;  // catalogue id or name
+    std::string rival; // friend | bot | one
+    std::string level; // easy | normal | hard
+    bool monkey = false;
+    std::string screenshot;
+    double screenshotAt = 0;
+    bool listGames = false;
+    bool help = false;
+    int width = 540, height = 960;
+};
+
+// Parses argv; on a bad option returns nullopt and fills `error`.
+std::optional<RunOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
+std::string UsageText();
+
+} // namespace engine

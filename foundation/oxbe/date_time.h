@@ -1,0 +1,44 @@
+#pragma once
+// Year, month, day, hour, minute and second, used as a date and as a duration
+// (365-day years, 30-day months).
+#include <ctime>
+#include <string>
+
+namespace Oxbe {
+
+struct DateTime {
+    int Year = 0;
+    int Month = 0;
+    int Day = 0;
+    int Hour = 0;
+    int Minute = 0;
+    int Second = 0;
+
+    DateTime() = default;
+    explicit DateTime(double totalSeconds);
+    // A calendar date-time (std::tm years from 1900, months from 0).
+    DateTime(const std::tm& dateTime); // NOLINT: converts implicitly
+    DateTime(int year, int month, int day, int hour, int minute, int second)
+        : Year(year), Month(month), Day(day), Hour(hour), Minute(minute), Second(second) {}
+
+    // Summed as a 32-bit int (wrapping), as the duration form always was.
+    double TotalSeconds() const;
+    double TotalMinutes() const { return TotalSeconds() / 60; }
+    double TotalHour() const { return TotalSeconds() / 60 / 60; }
+
+    // Against today's local date, each field on its own.
+    bool IsTheDayPassed() const;
+    bool IsTheDayPassed(const std::tm& now) const;
+
+    DateTime TimeUntilNextDay() const;
+
+    bool operator==(const DateTime&) const = default;
+    DateTime operator-(const DateTime& b) const {
+        return DateTime(TotalSeconds() - b.TotalSeconds());
+    }
+
+    // "Day/Month/Year/Hour:Minute:Second", no zero padding.
+    std::string ToString() const;
+};
+
+} // namespace Oxbe

@@ -1,0 +1,149 @@
+#include "engine/core/world.h"
+#include "engine/routine/scheduler.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+struct Host : Component {};
+
+Routine WaitThenMark(float seconds, int* marks) {
+    co_await WaitForSeconds{seconds};
+    ++*marks;
+}
+
+Routine Child(std::vector<std::string>* log) {
+    log->push_back("child-start");
+    co_await NextFrame{};
+    log->push_back("child-end");
+}
+
+Routine Parent(std::vector<std::string>* log) {
+    log->push_back("parent-start");
+    co_await Child(log);
+    log->push_back("parent-after");
+}
+
+// Frames until a 1 s scaled wait finishes, at several time scales.
+int FramesFor(float scale) {
+    World w;
+    auto* h = w.CreateObject("h")->AddComponent<Host>();
+    int marks = 0;
+    w.Frame(1.0f / 60);
+    w.clock().timeScale = scale;
+    h->StartRoutine(WaitThenMark(1.0f, &marks));
+    for (int f = 1; f <= 20000; ++f) {
+        w.Frame(1.0f / 60);
+        if (marks) return f;
+    }
+    return -1;
+}
+
+TEST(Routine, ScaledWaitFollowsTimeScale) {
+    EXPECT_EQ(FramesFor(1.0f), 60);
+    EXPECT_EQ(FramesFor(0.0f), -1) << "stands still at time scale 0";
+    const int crawl = FramesFor(0.01f);
+    EXPECT_GE(crawl, 5999);
+    EXPECT_LE(crawl, 6001);
+}
+
+TEST(Routine, RealtimeWaitIgnoresTimeScale) {
+    World w;
+    auto* h = w.CreateObject("h")->AddComponent<Host>();
+    int marks = 0;
+    w.clock().timeScale = 0;
+    h->StartRoutine([](int* m) -> Routine {
+        co_await WaitForSecondsRealtime{0.5f};
+        ++*m;
+    }(&marks));
+    for (int f = 0; f < 29; ++f) w.Frame(1.0f / 60);
+    EXPECT_EQ(marks, 0);
+    w.Frame(1.0f / 60);
+    w.Frame(1.0f / 60);
+    EXPECT_EQ(marks, 1);
+}
+
+TEST(Routine, NestedRoutineRunsToItsEndFirst) {
+    World w;
+    auto* h = w.CreateObject("h")->AddComponent<Host>();
+    std::vector<std::string> log;
+    h->StartRoutine(Parent(&log));
+    EXPECT_EQ(log, (std::vector<std::string>{"parent-start", "child-start"}))
+        << "a started routine runs at once to its first wait";
+    w.Frame(0.01f);
+    EXPECT_EQ(log.back(), "parent-after");
+}
+
+TEST(Routine, StopsOnDeactivationAndDestroyButNotOnDisable) {
+    World w;
+    Object* o = w.CreateObject("h");
+    auto* h = o->AddComponent<Host>();
+    int ticks = 0;
+    auto ticker = [](int* t) -> Routine {
+        for (;;) {
+            co_await NextFrame{};
+            ++*t;
+        }
+    };
+    h->StartRoutine(ticker(&ticks));
+    h->setEnabled(false);
+    w.Frame(0.01f);
+    EXPECT_EQ(ticks, 1) << "disabling the component does not stop its routines";
+    o->SetActive(false);
+    o->SetActive(true);
+    w.Frame(0.01f);
+    EXPECT_EQ(ticks, 1) << "deactivation stops them for good";
+    h->StartRoutine(ticker(&ticks));
+    w.Destroy(o);
+    w.Frame(0.01f);
+    w.Frame(0.01f);
+    EXPECT_EQ(w.scheduler().RunningCount(), 0);
+}
+
+TEST(Routine, WaitUntilEndOfFrameFixedStepAndStop) {
+    World w;
+    auto* h = w.CreateObject("h")->AddComponent<Host>();
+    bool flag = false;
+    std::vector<std::string> log;
+    h->StartRoutine([](bool* f, std::vector<std::string>* l) -> Routine {
+        co_await WaitUntil{[f] { return *f; }};
+        l->push_back("until");
+        co_await WaitForEndOfFrame{};
+        l->push_back("eof");
+        co_await WaitForFixedUpdate{};
+        l->push_back("fixed");
+    }(&flag, &log));
+    w.Frame(0.01f);
+    EXPECT_TRUE(log.empty());
+    flag = true;
+    w.Frame(0.01f);
+    EXPECT_EQ(log, (std::vector<std::string>{"until", "eof"}));
+    w.Frame(0.03f);
+    EXPECT_EQ(log.back(), "fixed");
+    int unused = 0;
+    RoutineId id = h->StartRoutine(WaitThenMark(0.1f, &unused));
+    h->StopRoutine(id);
+    w.Frame(0.2f);
+    EXPECT_EQ(w.scheduler().RunningCount(), 0);
+}
+
+TEST(Routine, InvokeAndRepeatOnScaledTime) {
+    World w;
+    auto* h = w.CreateObject("h")->AddComponent<Host>();
+    int once = 0, rep = 0;
+    h->Invoke("once", 0.5f, [&] { ++once; });
+    h->InvokeRepeating("rep", 0.0f, 0.25f, [&] { ++rep; });
+    for (int f = 0; f < 60; ++f) w.Frame(1.0f / 60); // 1 s
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(rep, 5); // t = 0, 0.25, 0.5, 0.75, 1.0
+    h->CancelInvoke("rep");
+    EXPECT_FALSE(h->IsInvoking("rep"));
+    for (int f = 0; f < 60; ++f) w.Frame(1.0f / 60);
+    EXPECT_EQ(rep, 5);
+}
+
+} // namespace
