@@ -1,5 +1,8 @@
 #pragma once
 // Tests on colours, points and references.
+#include "engine/log/log.h"
+
+#include <glm/ext/vector_float2.hpp>
 #include <glm/ext/vector_float3.hpp>
 #include <glm/ext/vector_float4.hpp>
 
@@ -16,6 +19,23 @@ public:
     static bool ColorCompare(const glm::vec4& a, const glm::vec4& b, int acurate);
     // Only x and y count.
     static bool insideCircle(float radius, const glm::vec3& from, const glm::vec3& to);
+
+    // True when the interface hit test of `eventSystem` at the screen point finds
+    // any element, whatever other fingers or the mouse do. The event system answers
+    // RaycastAll(point) with the elements hit; a missing one is logged and hits
+    // nothing.
+    template <class EventSystem>
+    static bool IsPointerOverUIObject(const EventSystem* eventSystem, const glm::vec2& position) {
+        if (!eventSystem) {
+            engine::Log::Error("Oxbe.Bool.IsPointerOverUIObject: no event system");
+            return false;
+        }
+        return !eventSystem->RaycastAll(position).empty();
+    }
+    template <class EventSystem>
+    static bool IsPointerOverUIObject(const EventSystem* eventSystem, float x, float y) {
+        return IsPointerOverUIObject(eventSystem, glm::vec2(x, y));
+    }
 
     // True for an empty reference; plain values are never empty.
     template <class T>
