@@ -1,0 +1,385 @@
+#include "engine/render/renderer.h"
+
+#include "engine/log/log.h"
+#include "engine/render/camera2d.h"
+#include "engine/render/camera3d.h"
+#include "engine/render/text.h"
+#include "render_fixture.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
+
+namespace engine::gfx {
+namespace {
+
+using testing::ColourNear;
+using testing::Offscreen;
+using testing::Probe;
+
+const glm::vec4 kBackground{0.1f, 0.1f, 0.2f, 1.0f};
+
+struct LanguageLine {
+    const char* name;
+    const char* text;
+};
+const LanguageLine kLanguages[] = {
+    {"Arabic", "مرحبا بكم في اللعبة"},
+    {"English", "Welcome to the game"},
+    {"German", "Willkommen zum Spiel: Größe"},
+    {"Hindi", "खेल में आपका स्वागत है क्षत्रिय"},
+    {"Indonesian", "Selamat datang di permainan"},
+    {"Portuguese", "Bem-vindo ao jogo: ação"},
+    {"Spanish", "¡Bienvenido al juego, niño!"},
+    {"Vietnamese", "Chào mừng đến với trò chơi"},
+};
+
+int InkCount(const Image& img, const Renderer& r, Rect box) {
+    glm::vec2 a = r.LogicalToOutput({box.x, box.y + box.h}),
+              b = r.LogicalToOutput({box.x + box.w, box.y});
+    int ink = 0;
+    for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y)
+        for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x)
+            if (img.At(x, y).r > 0.6f)
+                ++ink;
+    return ink;
+}
+
+// The fixture: flat sprites, a rotated sprite, a lit box and a line per language.
+TEST(RendererFixture, DrawsShapesBoxAndEveryLanguage) {
+    auto r = Offscreen(540, 960, {1080, 1920});
+    ASSERT_TRUE(r);
+    r->Clear(kBackground);
+
+    ShapeDesc rect;
+    rect.width = rect.height = 100;
+    SpriteId rectSprite = r->CreateSprite(rect);
+    ShapeDesc circle = rect;
+    circle.kind = ShapeKind::Circle;
+    SpriteId circleSprite = r->CreateSprite(circle);
+    ShapeDesc rounded;
+    rounded.kind = ShapeKind::RoundedRect;
+    rounded.width = 120;
+    rounded.height = 60;
+    rounded.cornerRadius = 20;
+    SpriteId roundedSprite = r->CreateSprite(rounded);
+    ASSERT_TRUE(rectSprite && circleSprite && roundedSprite);
+
+    r->DrawSprite(rectSprite, {.position = {200, 1700}, .size = {200, 200}, .tint = {1, 0, 0, 1}});
+    r->DrawSprite(circleSprite,
+                  {.position = {540, 1700}, .size = {200, 200}, .tint = {0, 1, 0, 1}});
+    r->DrawSprite(
+        roundedSprite,
+        {.position = {880, 1700}, .size = {240, 120}, .rotation = 45, .tint = {0.2f, 0.4f, 1, 1}});
+
+    Camera3D cam;
+    cam.position = {0, 2, -4};
+    cam.rotation = glm::quatLookAtLH(glm::normalize(-cam.position), glm::vec3(0, 1, 0));
+    cam.viewport = {0, 0.5f, 1, 0.3f};
+    cam.screenSize = r->LogicalSize();
+    Mesh box = Mesh::Box();
+    MeshDraw draw{&box, glm::mat4(1.0f), {}};
+    draw.material.colour = {1, 0.8f, 0.2f, 1};
+    r->DrawMeshes(cam, std::span(&draw, 1));
+
+    TextRenderer& text = r->Text();
+    ASSERT_TRUE(text.Ready());
+    TextStyle style;
+    style.size = 56;
+    style.anchor = TextAnchor::MiddleLeft;
+    float y = 880;
+    for (const auto& lang : kLanguages) {
+        text.Draw(lang.text, {40, y, 1000, 100}, style);
+        y -= 110;
+    }
+
+    std::string path = ::testing::TempDir() + "render_fixture.png";
+    ASSERT_TRUE(r->SavePng(path));
+    std::ifstream png(path, std::ios::binary);
+    unsigned char head[24] = {};
+    png.read(reinterpret_cast<char*>(head), sizeof head);
+    ASSERT_TRUE(png.good());
+    EXPECT_EQ(0, std::memcmp(head, "\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(540, (head[16] << 24) | (head[17] << 16) | (head[18] << 8) | head[19]);
+    EXPECT_EQ(960, (head[20] << 24) | (head[21] << 16) | (head[22] << 8) | head[23]);
+
+    Image img = r->ReadPixels();
+    struct ProbeCase {
+        const char* what;
+        glm::vec2 at;
+        glm::vec4 want;
+    };
+    const ProbeCase probes[] = {
+        {"rect centre", {200, 1700}, {1, 0, 0, 1}},
+        {"rect inside its corner", {110, 1610}, {1, 0, 0, 1}},
+        {"outside the rect", {200, 1590}, kBackground},
+        {"circle centre", {540, 1700}, {0, 1, 0, 1}},
+        {"circle box corner", {450, 1610}, kBackground},
+        {"rotated rect centre", {880, 1700}, {0.2f, 0.4f, 1, 1}},
+        {"rotated rect along its diagonal", {880 + 70, 1700 + 70}, {0.2f, 0.4f, 1, 1}},
+        {"unrotated corner stays empty", {880 + 115, 1700 - 55}, kBackground},
+        {"empty corner of the screen", {5, 5}, kBackground},
+    };
+    for (const auto& p : probes) {
+        SCOPED_TRACE(p.what);
+        EXPECT_TRUE(ColourNear(Probe(img, *r, p.at), p.want));
+    }
+
+    // The box: every visible face is lit differently, none is background.
+    glm::vec3 top = cam.WorldToScreen({0, 0.5f, 0});
+    glm::vec3 front = cam.WorldToScreen({0, 0, -0.5f});
+    glm::vec4 topColour = Probe(img, *r, top), frontColour = Probe(img, *r, front);
+    EXPECT_FALSE(testing::Close(topColour, kBackground, 0.1f));
+    EXPECT_FALSE(testing::Close(frontColour, kBackground, 0.1f));
+    EXPECT_GT(std::abs(topColour.r + topColour.g - frontColour.r - frontColour.g), 0.05f);
+
+    y = 880;
+    for (const auto& lang : kLanguages) {
+        SCOPED_TRACE(lang.name);
+        EXPECT_EQ(0, text.MissingGlyphs(lang.text));
+        EXPECT_GT(InkCount(img, *r, {40, y, 1000, 100}), 150);
+        y -= 110;
+    }
+    std::printf("fixture written to %s\n", path.c_str());
+}
+
+} // namespace
+} // namespace engine::gfx
+
+namespace engine::gfx {
+namespace {
+
+TEST(RendererMapping, LetterboxesTheLogicalScreen) {
+    struct Case {
+        const char* what;
+        glm::ivec2 output;
+        Rect viewport; // output pixels, top-left origin
+    };
+    const Case cases[] = {
+        {"same aspect, half size", {540, 960}, {0, 0, 540, 960}},
+        {"square output: bars left and right", {960, 960}, {210, 0, 540, 960}},
+        {"tall output: bars above and below", {540, 1200}, {0, 120, 540, 960}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto r = Offscreen(c.output.x, c.output.y, {1080, 1920});
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->LogicalViewport(), c.viewport);
+        EXPECT_FLOAT_EQ(r->PixelScale(), 0.5f);
+        // Bottom-left of the logical screen is the viewport's lower-left pixel corner.
+        glm::vec2 bl = r->LogicalToOutput({0, 0});
+        EXPECT_FLOAT_EQ(bl.x, c.viewport.x);
+        EXPECT_FLOAT_EQ(bl.y, c.viewport.y + c.viewport.h);
+        glm::vec2 back = r->OutputToLogical(r->LogicalToOutput({123, 456}));
+        EXPECT_NEAR(back.x, 123, 1e-3f);
+        EXPECT_NEAR(back.y, 456, 1e-3f);
+
+        r->Clear({0, 1, 0, 1});
+        r->FillRect({-100, -100, 3000, 3000}, {1, 0, 0, 1}); // clipped to the logical screen
+        Image img = r->ReadPixels();
+        EXPECT_TRUE(ColourNear(
+            img.At(static_cast<int>(c.viewport.x) + 2, static_cast<int>(c.viewport.y) + 2),
+            {1, 0, 0, 1}));
+        if (c.viewport.x > 0) {
+            EXPECT_TRUE(ColourNear(img.At(1, c.output.y / 2), {0, 0, 0, 1}));
+        }
+        if (c.viewport.y > 0) {
+            EXPECT_TRUE(ColourNear(img.At(c.output.x / 2, 1), {0, 0, 0, 1}));
+        }
+    }
+}
+
+TEST(RendererSprites, PivotFlipTintAndLifetime) {
+    auto r = Offscreen(200, 200, {200, 200});
+    ASSERT_TRUE(r);
+    // Left half red, right half blue.
+    Image img(2, 1);
+    img.Set(0, 0, {1, 0, 0, 1});
+    img.Set(1, 0, {0, 0, 1, 1});
+    SpriteId halves = r->CreateSprite(img);
+    ASSERT_TRUE(halves);
+
+    struct Case {
+        const char* what;
+        SpriteDraw draw;
+        glm::vec2 probe;
+        glm::vec4 want;
+    };
+    const Case cases[] = {
+        {"pivot at the bottom-left",
+         {.position = {20, 20}, .size = {80, 40}, .pivot = {0, 0}},
+         {30, 40},
+         {1, 0, 0, 1}},
+        {"right half",
+         {.position = {20, 20}, .size = {80, 40}, .pivot = {0, 0}},
+         {90, 40},
+         {0, 0, 1, 1}},
+        {"outside, left of the pivot",
+         {.position = {20, 20}, .size = {80, 40}, .pivot = {0, 0}},
+         {15, 40},
+         {0, 0, 0, 1}},
+        {"flipped",
+         {.position = {20, 20}, .size = {80, 40}, .pivot = {0, 0}, .flipX = true},
+         {30, 40},
+         {0, 0, 1, 1}},
+        {"half turn about the centre",
+         {.position = {100, 100}, .size = {80, 40}, .rotation = 180},
+         {70, 100},
+         {0, 0, 1, 1}},
+        {"quarter turn",
+         {.position = {100, 100}, .size = {80, 40}, .rotation = 90},
+         {100, 70},
+         {1, 0, 0, 1}},
+        {"tinted half transparent",
+         {.position = {20, 20}, .size = {80, 40}, .pivot = {0, 0}, .tint = {1, 1, 1, 0.5f}},
+         {30, 40},
+         {0.5f, 0, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        r->Clear({0, 0, 0, 1});
+        r->DrawSprite(halves, c.draw);
+        EXPECT_TRUE(ColourNear(Probe(r->ReadPixels(), *r, c.probe), c.want, 0.08f));
+    }
+
+    ShapeDesc d;
+    d.kind = ShapeKind::Circle;
+    SpriteId a = r->CreateSprite(d), b = r->CreateSprite(d);
+    EXPECT_EQ(a, b); // cached by description
+    EXPECT_EQ(r->SpriteCount(), 2u);
+    r->DestroySprite(a);
+    EXPECT_FALSE(r->IsValid(a));
+    EXPECT_FALSE(r->IsValid(r->SpriteTexture(a)));
+    r->Clear({0, 0, 0, 1});
+    r->DrawSprite(a, {.position = {100, 100}, .size = {100, 100}}); // stale id: nothing drawn
+    EXPECT_TRUE(ColourNear(Probe(r->ReadPixels(), *r, {100, 100}), {0, 0, 0, 1}));
+    SpriteId c = r->CreateSprite(d);
+    EXPECT_TRUE(r->IsValid(c));
+    EXPECT_NE(c, a); // a reused slot gets a new generation
+}
+
+TEST(RendererShapes, LinesPolygonsTransformAndClip) {
+    auto r = Offscreen(200, 200, {200, 200});
+    ASSERT_TRUE(r);
+    const glm::vec4 bg{0, 0, 0, 1}, fg{1, 1, 1, 1};
+    auto probe = [&](glm::vec2 p) { return Probe(r->ReadPixels(), *r, p); };
+
+    r->Clear(bg);
+    r->DrawLine({20, 100}, {180, 100}, 10, fg);
+    EXPECT_TRUE(ColourNear(probe({100, 103}), fg));
+    EXPECT_TRUE(ColourNear(probe({100, 108}), bg));
+
+    r->Clear(bg);
+    const std::vector<glm::vec2> ell = {{20, 20}, {180, 20}, {180, 60},
+                                        {60, 60}, {60, 180}, {20, 180}};
+    r->FillPolygon(ell, fg);
+    EXPECT_TRUE(ColourNear(probe({40, 150}), fg));
+    EXPECT_TRUE(ColourNear(probe({150, 40}), fg));
+    EXPECT_TRUE(ColourNear(probe({120, 120}), bg)); // the concave corner stays empty
+
+    // World units through a 2D camera: a unit square at the world origin.
+    r->Clear(bg);
+    Camera2D cam;
+    cam.screenSize = r->LogicalSize();
+    cam.orthographicSize = 10; // 10 pixels per unit
+    r->SetTransform(cam.WorldToScreenMatrix());
+    r->FillRect({0, 0, 2, 2}, fg);
+    r->SetTransform(glm::mat3(1.0f));
+    EXPECT_TRUE(ColourNear(probe({110, 110}), fg));
+    EXPECT_TRUE(ColourNear(probe({95, 110}), bg));
+
+    // Clip: only the left half receives the fill.
+    r->Clear(bg);
+    r->SetClipRect(Rect{0, 0, 100, 200});
+    r->FillRect({0, 0, 200, 200}, fg);
+    r->SetClipRect(std::nullopt);
+    EXPECT_TRUE(ColourNear(probe({50, 100}), fg));
+    EXPECT_TRUE(ColourNear(probe({150, 100}), bg));
+
+    // Per-vertex colours, with one bad triangle skipped and logged once.
+    LogCapture log;
+    r->Clear(bg);
+    const Vertex2D tri[] = {
+        {{0, 0}, {1, 0, 0, 1}}, {{200, 0}, {1, 0, 0, 1}}, {{0, 200}, {1, 0, 0, 1}}};
+    const std::uint32_t idx[] = {0, 1, 2, 0, 1, 9};
+    r->DrawTriangles(tri, idx);
+    r->DrawTriangles(tri, idx);
+    EXPECT_TRUE(ColourNear(probe({40, 40}), {1, 0, 0, 1}));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+TEST(RendererMeshes, PaintersOrderPutsTheNearBoxInFront) {
+    auto r = Offscreen(200, 200, {200, 200});
+    ASSERT_TRUE(r);
+    Camera3D cam;
+    cam.position = {0, 0, -5};
+    cam.screenSize = r->LogicalSize();
+    Mesh box = Mesh::Box();
+    MeshDraw near{&box, glm::mat4(1.0f), {}},
+        far{&box, glm::translate(glm::mat4(1.0f), {0, 0, 3}), {}};
+    near.material = {{1, 0, 0, 1}, {}, {}, {1, 1}, Shading::Unlit};
+    far.material = {{0, 0, 1, 1}, {}, {}, {1, 1}, Shading::Unlit};
+    const MeshDraw draws[] = {near, far}; // near first: sorting must reorder
+    r->Clear({0, 0, 0, 1});
+    r->DrawMeshes(cam, draws);
+    EXPECT_TRUE(ColourNear(Probe(r->ReadPixels(), *r, {100, 100}), {1, 0, 0, 1}));
+    EXPECT_GE(r->Stats().triangles, 4u);
+}
+
+TEST(RendererMeshes, TexturedQuadShowsItsTexture) {
+    // How 3D text is drawn: a texture (here a generated two-colour gradient) on a quad.
+    auto r = Offscreen(200, 200, {200, 200});
+    ASSERT_TRUE(r);
+    ShapeDesc d;
+    d.fill = ShapeFill::LinearGradient;
+    d.colourA = {1, 0, 0, 1};
+    d.colourB = {0, 0, 1, 1};
+    SpriteId sprite = r->CreateSprite(d);
+    Camera3D cam;
+    cam.position = {0, 0, -2};
+    cam.orthographic = true;
+    cam.orthographicSize = 1;
+    cam.screenSize = r->LogicalSize();
+    Mesh quad = Mesh::Quad({2, 2});
+    MeshDraw draw{&quad, glm::mat4(1.0f), {}};
+    draw.material.texture = r->SpriteTexture(sprite);
+    draw.material.shading = Shading::Unlit;
+    r->Clear({0, 0, 0, 1});
+    r->DrawMeshes(cam, std::span(&draw, 1));
+    Image img = r->ReadPixels();
+    glm::vec4 left = Probe(img, *r, {30, 100}), right = Probe(img, *r, {170, 100});
+    EXPECT_GT(left.r, 0.7f);
+    EXPECT_LT(left.b, 0.3f);
+    EXPECT_GT(right.b, 0.7f);
+    EXPECT_LT(right.r, 0.3f);
+}
+
+TEST(RendererErrors, BadInputIsLoggedAndHarmless) {
+    LogCapture log;
+    EXPECT_EQ(Renderer::CreateOffscreen(0, 10), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "out of range"));
+    EXPECT_EQ(Renderer::CreateForWindow(nullptr), nullptr);
+
+    auto r = Offscreen(100, 100, {100, 100});
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->CreateTexture(Image()));
+    r->SetLogicalSize({0, -1});
+    EXPECT_EQ(r->LogicalSize(), glm::vec2(100, 100));
+    glm::mat3 bad(1.0f);
+    bad[0][0] = NAN;
+    r->SetTransform(bad);
+    EXPECT_EQ(r->Transform(), glm::mat3(1.0f));
+    ShapeDesc d;
+    SpriteId s = r->CreateSprite(d);
+    r->Clear({0, 0, 0, 1});
+    r->DrawSprite(s, {.position = {NAN, 5}, .size = {10, 10}});
+    r->DrawSprite(s, {.position = {50, 50}, .size = {1e9f, 1e9f}});
+    r->DrawPolyline(std::vector<glm::vec2>{{0, 0}, {NAN, NAN}, {50, 50}}, 3, {1, 1, 1, 1});
+    EXPECT_FALSE(r->SavePng("/nonexistent-dir/x.png"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Screenshot not written"));
+}
+
+} // namespace
+} // namespace engine::gfx
