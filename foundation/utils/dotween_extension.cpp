@@ -18,12 +18,10 @@ engine::Tween CountText(DOTweenExtension::TextSetter text, T initialValue, T fin
         engine::Log::Warning("DOTweenExtension: no label or no text for the steps");
         return {};
     }
-    return engine::tween::To(
-        engine::Getter<T>([initialValue] { return initialValue; }),
-        engine::Setter<T>([text = std::move(text), toText = std::move(toText)](T value) {
-            text(toText(value));
-        }),
-        finalValue, duration);
+    return engine::tween::To(engine::Getter<T>([initialValue] { return initialValue; }),
+                             engine::Setter<T>([text = std::move(text), toText = std::move(toText)](
+                                                   T value) { text(toText(value)); }),
+                             finalValue, duration);
 }
 
 template <class T> std::string Shortest(T value) {
@@ -33,14 +31,19 @@ template <class T> std::string Shortest(T value) {
 }
 
 std::string WithExtension(std::string text, const std::string& extension) {
-    if (!extension.empty()) text += extension;
+    if (!extension.empty())
+        text += extension;
     return text;
 }
 
 } // namespace
 
-std::string DOTweenExtension::DefaultText(float value) { return Shortest(value); }
-std::string DOTweenExtension::DefaultText(double value) { return Shortest(value); }
+std::string DOTweenExtension::DefaultText(float value) {
+    return Shortest(value);
+}
+std::string DOTweenExtension::DefaultText(double value) {
+    return Shortest(value);
+}
 
 std::string DOTweenExtension::FixedOneDecimal(float value) {
     char buffer[64];
@@ -56,10 +59,9 @@ engine::Tween DOTweenExtension::DOTextInt(TextSetter text, int initialValue, int
 
 engine::Tween DOTweenExtension::DOTextInt(TextSetter text, int initialValue, int finalValue,
                                           float duration, const std::string& extension) {
-    return CountText<int>(std::move(text), initialValue, finalValue, duration,
-                          [extension](int value) {
-                              return WithExtension(std::to_string(value), extension);
-                          });
+    return CountText<int>(
+        std::move(text), initialValue, finalValue, duration,
+        [extension](int value) { return WithExtension(std::to_string(value), extension); });
 }
 
 engine::Tween DOTweenExtension::DOTextFloat(TextSetter text, float initialValue, float finalValue,
@@ -76,10 +78,9 @@ engine::Tween DOTweenExtension::DOTextFloat(TextSetter text, float initialValue,
 
 engine::Tween DOTweenExtension::DOTextFloat(TextSetter text, float initialValue, float finalValue,
                                             float duration, const std::string& extension) {
-    return CountText<float>(std::move(text), initialValue, finalValue, duration,
-                            [extension](float value) {
-                                return WithExtension(FixedOneDecimal(value), extension);
-                            });
+    return CountText<float>(
+        std::move(text), initialValue, finalValue, duration,
+        [extension](float value) { return WithExtension(FixedOneDecimal(value), extension); });
 }
 
 engine::Tween DOTweenExtension::DOTextLong(TextSetter text, std::int64_t initialValue,

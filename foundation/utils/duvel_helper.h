@@ -58,7 +58,8 @@ public:
     // of l1 occurs in l2 (duplicates are not counted).
     template <class T>
     static bool Is2ListEqualsIgnoreOrder(const std::vector<T>& l1, const std::vector<T>& l2) {
-        if (l1.empty() || l2.empty() || l1.size() != l2.size()) return false;
+        if (l1.empty() || l2.empty() || l1.size() != l2.size())
+            return false;
         for (const T& item : l1) {
             bool found = false;
             for (const T& other : l2)
@@ -66,7 +67,8 @@ public:
                     found = true;
                     break;
                 }
-            if (!found) return false;
+            if (!found)
+                return false;
         }
         return true;
     }

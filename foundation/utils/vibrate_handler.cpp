@@ -40,8 +40,10 @@ void VibrateHandler::SaveSettings() {
 }
 
 void VibrateHandler::Vibrate() {
-    if (!vibrateAlive) return;
-    if (auto& impact = hooks().lightImpact) impact();
+    if (!vibrateAlive)
+        return;
+    if (auto& impact = hooks().lightImpact)
+        impact();
 }
 
 void VibrateHandler::StopVibrate() {

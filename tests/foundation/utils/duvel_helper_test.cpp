@@ -40,21 +40,24 @@ TEST_F(HelperDraws, IntegerRangesHonourTheirEnds) {
         std::set<int> values;
     };
     const Case cases[] = {
-        {5, 5, false, {5}},        {5, 5, true, {5}},      {6, 5, true, {-1}},
-        {6, 5, false, {-1}},       {0, 3, false, {0, 1, 2}}, {0, 3, true, {0, 1, 2, 3}},
-        {-2, 0, false, {-2, -1}},  {INT_MAX - 1, INT_MAX, true, {INT_MAX - 1, INT_MAX}},
+        {5, 5, false, {5}},       {5, 5, true, {5}},
+        {6, 5, true, {-1}},       {6, 5, false, {-1}},
+        {0, 3, false, {0, 1, 2}}, {0, 3, true, {0, 1, 2, 3}},
+        {-2, 0, false, {-2, -1}}, {INT_MAX - 1, INT_MAX, true, {INT_MAX - 1, INT_MAX}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.min) + ".." + std::to_string(c.max));
         std::set<int> seen;
-        for (int i = 0; i < 200; ++i) seen.insert(Helper::RandomIntegerInRange(c.min, c.max, c.includeMax));
+        for (int i = 0; i < 200; ++i)
+            seen.insert(Helper::RandomIntegerInRange(c.min, c.max, c.includeMax));
         EXPECT_EQ(seen, c.values);
     }
 }
 
 TEST_F(HelperDraws, DivisibleDrawsMultiplesBetweenTheRoundedEnds) {
     std::set<int> seen;
-    for (int i = 0; i < 200; ++i) seen.insert(Helper::RandomDivisibleFor(5, 11, 24));
+    for (int i = 0; i < 200; ++i)
+        seen.insert(Helper::RandomDivisibleFor(5, 11, 24));
     EXPECT_EQ(seen, (std::set<int>{15, 20}));
     EXPECT_EQ(Helper::RandomDivisibleFor(5, 21, 19), -5);
     EXPECT_EQ(Helper::RandomDivisibleFor(5, 10, 10), 10);
@@ -65,7 +68,7 @@ TEST_F(HelperDraws, DivisibleDrawsMultiplesBetweenTheRoundedEnds) {
 
 TEST_F(HelperDraws, RatioDrawsFollowTheWeights) {
     const std::vector<std::uint16_t> none, one = {5}, zeros = {0, 0}, onlySecond = {0, 3},
-                                       skipMiddle = {1, 0, 1};
+                                           skipMiddle = {1, 0, 1};
     EXPECT_EQ(Helper::RandomInRatio(none), 0);
     EXPECT_EQ(Helper::RandomInRatio(one), 0);
     EXPECT_EQ(Helper::RandomInRatio(zeros), 0);
@@ -77,12 +80,14 @@ TEST_F(HelperDraws, RatioDrawsFollowTheWeights) {
     EXPECT_EQ(middle, (std::set<int>{0, 2}));
 
     std::set<int> others;
-    for (int i = 0; i < 300; ++i) others.insert(Helper::RandomIgnore(2, 5));
+    for (int i = 0; i < 300; ++i)
+        others.insert(Helper::RandomIgnore(2, 5));
     EXPECT_EQ(others, (std::set<int>{0, 1, 3, 4}));
     EXPECT_EQ(Helper::RandomIgnore(0, 1), 0);
     EXPECT_EQ(Helper::RandomIgnore(3, 0), 0);
     std::set<int> all;
-    for (int i = 0; i < 200; ++i) all.insert(Helper::RandomIgnore(9, 3));
+    for (int i = 0; i < 200; ++i)
+        all.insert(Helper::RandomIgnore(9, 3));
     EXPECT_EQ(all, (std::set<int>{0, 1, 2}));
 }
 
@@ -124,9 +129,10 @@ TEST(Helper, PowerFollowsItsSpecialCasesAndWraps) {
         int number, exponent, result;
     };
     const Case cases[] = {
-        {2, 10, 1024}, {7, 0, 1},    {0, 0, 1},         {0, 5, 0},  {1, 99, 1},
-        {-1, 3, -1},   {-1, 4, 1},   {3, -1, -1},       {-2, 3, -8}, {2, 31, INT_MIN},
-        {2, 32, 0},    {3, 21, static_cast<int>(10460353203ll & 0xFFFFFFFF)},
+        {2, 10, 1024},    {7, 0, 1},   {0, 0, 1},
+        {0, 5, 0},        {1, 99, 1},  {-1, 3, -1},
+        {-1, 4, 1},       {3, -1, -1}, {-2, 3, -8},
+        {2, 31, INT_MIN}, {2, 32, 0},  {3, 21, static_cast<int>(10460353203ll & 0xFFFFFFFF)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.number) + "^" + std::to_string(c.exponent));

@@ -17,7 +17,7 @@ TEST(DynamicResolution, TierAndResolutionForTheScreen) {
         glm::ivec2 size;
     };
     const Case cases[] = {
-        {1080, 2340, 0, {720, 1560}}, {600, 1000, 1, {614, 1024}}, {720, 1280, 1, {576, 1024}},
+        {1080, 2340, 0, {720, 1560}},  {600, 1000, 1, {614, 1024}},  {720, 1280, 1, {576, 1024}},
         {1440, 1440, 0, {1280, 1280}}, {500, 900, std::nullopt, {}},
     };
     for (const auto& c : cases) {

@@ -49,7 +49,8 @@ TEST(VectorExtension, MoveTowardsPullsHeightAndDepthFirst) {
     EXPECT_NEAR(moved.x, expected.x, 1e-5f);
     EXPECT_NEAR(moved.y, expected.y, 1e-5f);
     EXPECT_EQ(moved.z, 0.0f);
-    EXPECT_EQ(VectorExtension::MoveTowards({0, 0, 0}, {0.01f, 0, 0}, 0.05f), glm::vec3(0.01f, 0, 0));
+    EXPECT_EQ(VectorExtension::MoveTowards({0, 0, 0}, {0.01f, 0, 0}, 0.05f),
+              glm::vec3(0.01f, 0, 0));
     EXPECT_EQ(VectorExtension::MoveTowards({1, 0, 0}, {1, 0, 0}, -1.0f), glm::vec3(1, 0, 0));
     EXPECT_EQ(VectorExtension::Add(glm::vec3(1, 2, 3), 1, 1, 1), glm::vec3(2, 3, 4));
     EXPECT_EQ(VectorExtension::Subtract(glm::vec2(1, 2), glm::vec2(3, 5)), glm::vec2(-2, -3));

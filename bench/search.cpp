@@ -1,0 +1,165 @@
+// Game-tree search on tic-tac-toe: the bot's opening search on an empty board at
+// the Easy, Normal and Hard depths (5, 7, 9), with node and allocation counts.
+// Goal: the Hard opening search within 2 ms (about 7 ns a node), no allocation
+// per node, the same move as the search through the board interface.
+#include "engine/random/random.h"
+#include "foundation/quov/quov_brain_of.h"
+#include "foundation/quov/quov_tic_tac_toe_chess_data.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+} // namespace
+
+// Every allocation of the program is counted; GCC's pairing check does not see
+// that these three belong together.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+constexpr std::uint64_t kSeed = 7;
+
+// The tic-tac-toe bot's evaluation: +10 per line of its own, -100 per line of the
+// player's.
+template <class Position> float LineScore(const Position& board, int player, int opponent) {
+    return 10.0f * static_cast<float>(board.CountLines(player)) -
+           100.0f * static_cast<float>(board.CountLines(opponent));
+}
+
+class TicTacToeBrain : public QuovBrainOf<QuovTicTacToeChessData, TicTacToeBrain> {
+public:
+    template <class Position> float EvaluateBoard(const Position& board) const {
+        return LineScore(board, player, opponent);
+    }
+};
+
+// The same evaluation through the interface path, which evaluates every node:
+// its evaluation count is the number of AlphaBeta calls.
+class InterfaceBrain : public QuovBrain {
+public:
+    mutable long nodes = 0;
+    float Evaluate(const QuovBoardData& data) const override {
+        ++nodes;
+        return LineScore(static_cast<const QuovTicTacToeChessData&>(data), player, opponent);
+    }
+};
+
+struct Opening {
+    long nodes = 0;
+    glm::vec2 move{-1.0f, -1.0f};
+};
+
+Opening InterfaceOpening(int depth) {
+    InterfaceBrain brain;
+    brain.depth = depth;
+    engine::Random::Engine().Seed(kSeed);
+    auto move = brain.FindNextMove(0);
+    Opening result;
+    result.nodes = brain.nodes;
+    if (move)
+        result.move = static_cast<const QuovTicTacToeChessData&>(*move).justMove;
+    return result;
+}
+
+glm::vec2 TypedOpening(int depth) {
+    TicTacToeBrain brain;
+    brain.depth = depth;
+    engine::Random::Engine().Seed(kSeed);
+    auto move = brain.FindNextBoard();
+    return move ? move->justMove : glm::vec2(-1.0f, -1.0f);
+}
+
+// Nodes of the whole game tree from the empty board (root included), as minimax
+// without pruning visits them.
+long FullTree(const QuovTicTacToeChessData& board, int turn) {
+    long nodes = 1;
+    if (board.IsWin(1) || board.IsWin(-1) || !board.isCanMove())
+        return nodes;
+    board.ForEachNextStep(turn, [&](const QuovTicTacToeChessData& child) {
+        nodes += FullTree(child, -turn);
+        return false;
+    });
+    return nodes;
+}
+
+void BM_OpeningSearch(benchmark::State& state) {
+    const int depth = static_cast<int>(state.range(0));
+    const long nodes = InterfaceOpening(depth).nodes;
+    TicTacToeBrain brain;
+    brain.depth = depth;
+    long searches = 0;
+    const long allocationsBefore = g_allocations.load();
+    for (auto _ : state) {
+        engine::Random::Engine().Seed(kSeed);
+        auto move = brain.FindNextBoard();
+        benchmark::DoNotOptimize(move);
+        ++searches;
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+    state.counters["allocs_per_search"] =
+        static_cast<double>(g_allocations.load() - allocationsBefore) /
+        static_cast<double>(searches);
+    // Seconds per node.
+    state.counters["per_node"] =
+        benchmark::Counter(static_cast<double>(nodes * searches),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_OpeningSearch)->Arg(5)->Arg(7)->Arg(9)->Unit(benchmark::kMicrosecond);
+
+void BM_OpeningSearchThroughInterface(benchmark::State& state) {
+    InterfaceBrain brain;
+    brain.depth = static_cast<int>(state.range(0));
+    long searches = 0;
+    const long allocationsBefore = g_allocations.load();
+    for (auto _ : state) {
+        engine::Random::Engine().Seed(kSeed);
+        auto move = brain.FindNextMove(0);
+        benchmark::DoNotOptimize(move);
+        ++searches;
+    }
+    state.counters["allocs_per_search"] =
+        static_cast<double>(g_allocations.load() - allocationsBefore) /
+        static_cast<double>(searches);
+}
+BENCHMARK(BM_OpeningSearchThroughInterface)->Arg(9)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::printf("minimax without pruning, whole tree: %ld nodes (549946 expected)\n",
+                FullTree(QuovTicTacToeChessData(), -1));
+    for (int depth : {5, 7, 9}) {
+        const Opening exact = InterfaceOpening(depth);
+        const glm::vec2 typed = TypedOpening(depth);
+        std::printf("opening search, depth %d: %ld AlphaBeta calls; move (%g, %g) through the "
+                    "interface, (%g, %g) typed%s\n",
+                    depth, exact.nodes, exact.move.x, exact.move.y, typed.x, typed.y,
+                    exact.move == typed ? "" : "  MISMATCH");
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
