@@ -164,7 +164,7 @@ void World::DestroyNow(Object* obj) {
         scheduler_->CancelInvoke(c.get(), nullptr);
         if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
     }
-    for (auto& s : systems_) s->OnObjectDestroyed(*obj);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnObjectDestroyed(*obj);
     if (obj->parent_)
         std::erase(obj->parent_->children_, obj);
     else
@@ -318,7 +318,7 @@ void World::FlushSceneLoad() {
             Log::Error("scene " + active_->name + " failed to build: " + e.what());
         }
     }
-    for (auto& s : systems_) s->OnSceneLoaded(*active_);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneLoaded(*active_);
     sceneLoaded.Invoke(*active_);
 }
 
@@ -426,7 +426,7 @@ void World::Frame(float unscaledDt, float realDt) {
     // 1. Input and work handed back by other threads.
     MainThread::Drain();
     input_->BeginFrame(unscaledDt);
-    for (auto& s : systems_) s->OnInput(*this);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput(*this);
 
     // Async instantiations asked in an earlier frame arrive now.
     if (!asyncJobs_.empty()) {
@@ -459,7 +459,8 @@ void World::Frame(float unscaledDt, float realDt) {
         clock_.fixedTime += clock_.fixedDeltaTime;
         clock_.inFixedStep = true;
         RunStarts();
-        for (auto& s : systems_) s->FixedStep(*this, clock_.fixedDeltaTime);
+        for (size_t i = 0; i < systems_.size(); ++i)
+            systems_[i]->FixedStep(*this, clock_.fixedDeltaTime);
         CollectComponents(walkBuffer_);
         for (auto& h : walkBuffer_)
             if (Component* c = h.get(); c && c->isActiveAndEnabled())
@@ -478,7 +479,7 @@ void World::Frame(float unscaledDt, float realDt) {
     scheduler_->Run(RoutinePhase::Update);
     scheduler_->RunInvokes();
     tweens_->Update(clock_.deltaTime, unscaledDt);
-    for (auto& s : systems_) s->OnUpdate(*this, clock_.deltaTime);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnUpdate(*this, clock_.deltaTime);
 
     // 4. Late updates.
     CollectComponents(walkBuffer_);
@@ -494,7 +495,7 @@ void World::Frame(float unscaledDt, float realDt) {
     // 6. Render.
     beforeRender.Invoke();
     if (renderEnabled)
-        for (auto& s : systems_) s->Render(*this);
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render(*this);
 }
 
 // ---- application events -----------------------------------------------------

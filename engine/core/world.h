@@ -147,6 +147,7 @@ public:
     template <class T, class... Args> T* AddSystem(Args&&... args) {
         auto s = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = s.get();
+        // Indexed loops in the frame keep adding a system mid-frame safe.
         systems_.push_back(std::move(s));
         return raw;
     }

@@ -1,0 +1,18 @@
+#pragma once
+// Everything of the interface layer in one include.
+#include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/grid_view.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/make.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/ui_tweens.h"

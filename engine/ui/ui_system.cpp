@@ -1,0 +1,534 @@
+#include "engine/ui/ui_system.h"
+
+#include "engine/input/input.h"
+#include "engine/log/log.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/detail/math2d.h"
+#include "engine/ui/draw_context.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_rect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <type_traits>
+#include <unordered_map>
+
+namespace engine::ui {
+
+using namespace detail;
+
+namespace {
+
+struct Item {
+    Handle<Component> handle;
+    Graphic* graphic = nullptr;
+    glm::mat3 m{1.0f};
+    glm::mat3 inv{1.0f};
+    bool invertible = false;
+    Rect rect;
+    float alpha = 1;
+    std::optional<Rect> clip;
+    bool blocks = true;
+    bool draw = true;
+};
+
+struct DrawList {
+    int order = 0;
+    int seq = 0;
+    std::vector<Item> items;
+};
+
+struct PointerState {
+    PointerEventData data;
+    Handle<Object> enter, press, drag;
+    std::vector<Handle<Object>> hovered;
+    bool noThreshold = false;
+};
+
+// An EventTrigger takes only the kinds of events someone listens to.
+template <class I> bool Accepts(Component& c) {
+    auto* t = dynamic_cast<EventTrigger*>(&c);
+    if (!t)
+        return true;
+    if constexpr (std::is_same_v<I, IPointerDownHandler>)
+        return !t->onPointerDown.Empty();
+    if constexpr (std::is_same_v<I, IPointerUpHandler>)
+        return !t->onPointerUp.Empty();
+    if constexpr (std::is_same_v<I, IPointerClickHandler>)
+        return !t->onPointerClick.Empty();
+    if constexpr (std::is_same_v<I, IPointerEnterHandler>)
+        return !t->onPointerEnter.Empty();
+    if constexpr (std::is_same_v<I, IPointerExitHandler>)
+        return !t->onPointerExit.Empty();
+    if constexpr (std::is_same_v<I, IBeginDragHandler>)
+        return !t->onBeginDrag.Empty();
+    if constexpr (std::is_same_v<I, IDragHandler>)
+        return !t->onDrag.Empty();
+    if constexpr (std::is_same_v<I, IEndDragHandler>)
+        return !t->onEndDrag.Empty();
+    return true;
+}
+
+template <class I> bool Handles(const Object& o) {
+    for (auto& c : o.components())
+        if (!c->destroyed() && c->isActiveAndEnabled())
+            if (dynamic_cast<I*>(c.get()) && Accepts<I>(*c))
+                return true;
+    return false;
+}
+
+// The nearest object at or above `start` with a live handler of kind I.
+template <class I> Object* HandlerOf(Object* start) {
+    for (Object* o = start; o; o = o->parent())
+        if (o->activeInHierarchy() && !o->destroyed() && Handles<I>(*o))
+            return o;
+    return nullptr;
+}
+
+// Runs `fn` on every live handler of kind I on `obj`.
+template <class I, class Fn> void Execute(Object* obj, Fn&& fn) {
+    if (!obj)
+        return;
+    std::vector<Handle<Component>> hs;
+    for (auto& c : obj->components())
+        hs.push_back(c->handle());
+    for (auto& h : hs) {
+        Component* c = h.get();
+        if (!c || c->destroyed() || !c->isActiveAndEnabled())
+            continue;
+        if (auto* i = dynamic_cast<I*>(c); i && Accepts<I>(*c))
+            fn(*i);
+    }
+}
+
+bool Contains(const std::vector<Handle<Object>>& v, const Object* o) {
+    return std::any_of(v.begin(), v.end(), [o](const Handle<Object>& h) { return h.get() == o; });
+}
+
+} // namespace
+
+struct UiSystem::Impl {
+    std::vector<Handle<Canvas>> canvases;
+    std::vector<DrawList> lists;
+    std::unordered_map<int, PointerState> pointers;
+    std::unordered_map<int, bool> over;
+    std::unique_ptr<SpriteCache> sprites;
+    const gfx::Renderer* spritesFor = nullptr;
+    Handle<Component> focused;
+    World* world = nullptr;
+    int seq = 0;
+
+    void Visit(Object& obj, const Rect& rect, const glm::mat3& m, float alpha, bool blocks,
+               std::optional<Rect> clip, std::size_t list) {
+        for (auto* g : obj.GetComponents<CanvasGroup>()) {
+            if (!g->enabled())
+                continue;
+            if (g->ignoreParentGroups) {
+                alpha = g->alpha;
+                blocks = g->blocksRaycasts;
+            } else {
+                alpha *= g->alpha;
+                blocks = blocks && g->blocksRaycasts;
+            }
+        }
+        if (auto* c = obj.GetComponent<Canvas>(); c && !c->isRootCanvas()) {
+            if (!c->enabled())
+                return;
+            if (c->overrideSorting) {
+                lists.push_back({c->sortingOrder, seq++, {}});
+                list = lists.size() - 1;
+            }
+        }
+        std::optional<Rect> childClip = clip;
+        Mask* mask = obj.GetComponent<Mask>();
+        if (mask && !mask->enabled())
+            mask = nullptr;
+        if (mask) {
+            glm::vec2 c[4] = {Apply(m, rect.Min()), Apply(m, {rect.x, rect.y + rect.h}),
+                              Apply(m, rect.Max()), Apply(m, {rect.x + rect.w, rect.y})};
+            Rect box = Bounds(c, 4);
+            childClip = clip ? Intersect(*clip, box) : box;
+        }
+        for (auto& comp : obj.components()) {
+            auto* g = dynamic_cast<Graphic*>(comp.get());
+            if (!g || g->destroyed() || !g->enabled())
+                continue;
+            Item it;
+            it.handle = g->handle();
+            it.graphic = g;
+            it.m = m;
+            it.invertible = Invertible(m);
+            if (it.invertible)
+                it.inv = glm::inverse(m);
+            it.rect = rect;
+            it.alpha = alpha;
+            it.clip = clip;
+            it.blocks = blocks;
+            it.draw = !(mask && !mask->showMaskGraphic);
+            lists[list].items.push_back(it);
+        }
+        for (Object* ch : obj.children()) {
+            if (!ch->activeSelf() || ch->destroyed())
+                continue;
+            if (auto* crt = ch->GetComponent<RectTransform>()) {
+                crt->SyncTransformIn(rect);
+                Visit(*ch, crt->RectIn(rect), m * crt->LocalMatrixIn(rect), alpha, blocks,
+                      childClip, list);
+            } else {
+                Visit(*ch, rect, m, alpha, blocks, childClip, list);
+            }
+        }
+    }
+
+    void Build(UiSystem& self) {
+        self.UpdateLayout();
+        lists.clear();
+        seq = 0;
+        std::erase_if(canvases, [](const Handle<Canvas>& h) { return !h; });
+        for (auto& h : canvases) {
+            Canvas* c = h.get();
+            if (!c || !c->isActiveAndEnabled() || !c->isRootCanvas())
+                continue;
+            RectTransform& rt = c->rectTransform();
+            lists.push_back({c->sortingOrder, seq++, {}});
+            Visit(c->object(), rt.rect(), rt.LocalToScreen(), 1.0f, true, std::nullopt,
+                  lists.size() - 1);
+        }
+        std::stable_sort(lists.begin(), lists.end(), [](const DrawList& a, const DrawList& b) {
+            return a.order != b.order ? a.order < b.order : a.seq < b.seq;
+        });
+    }
+
+    void RaycastInto(glm::vec2 p, std::vector<Object*>* all, Object** first) {
+        for (auto l = lists.rbegin(); l != lists.rend(); ++l) {
+            for (auto it = l->items.rbegin(); it != l->items.rend(); ++it) {
+                Component* c = it->handle.get();
+                if (!c || !c->isActiveAndEnabled() || !it->graphic->raycastTarget || !it->blocks)
+                    continue;
+                if (!it->invertible || (it->clip && !it->clip->Contains(p)))
+                    continue;
+                if (!it->graphic->HitTestLocal(Apply(it->inv, p), it->rect))
+                    continue;
+                if (first) {
+                    *first = &c->object();
+                    return;
+                }
+                all->push_back(&c->object());
+            }
+        }
+    }
+
+    Object* Hit(glm::vec2 p) {
+        Object* o = nullptr;
+        RaycastInto(p, nullptr, &o);
+        return o;
+    }
+
+    void Refresh(PointerState& st) {
+        st.data.pointerEnter = st.enter.get();
+        st.data.pointerPress = st.press.get();
+        st.data.pointerDrag = st.drag.get();
+    }
+
+    // Sends exits to objects no longer under the finger, enters to new ones.
+    void Hover(PointerState& st, Object* hit) {
+        std::vector<Handle<Object>> chain;
+        for (Object* o = hit; o; o = o->parent())
+            chain.push_back(o->handle());
+        st.enter = hit ? hit->handle() : Handle<Object>();
+        Refresh(st);
+        for (auto& h : st.hovered)
+            if (Object* o = h.get(); o && !Contains(chain, o))
+                Execute<IPointerExitHandler>(
+                    o, [&](IPointerExitHandler& x) { x.OnPointerExit(st.data); });
+        auto old = std::move(st.hovered);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            if (Object* o = it->get(); o && !Contains(old, o))
+                Execute<IPointerEnterHandler>(
+                    o, [&](IPointerEnterHandler& x) { x.OnPointerEnter(st.data); });
+        st.hovered = std::move(chain);
+    }
+
+    void Press(const Touch& t) {
+        PointerState& st = pointers[t.fingerId];
+        st = PointerState{};
+        PointerEventData& d = st.data;
+        d.pointerId = t.fingerId;
+        d.position = d.pressPosition = t.position;
+        d.eligibleForClick = true;
+        Object* hit = Hit(t.position);
+        over[t.fingerId] = hit != nullptr;
+
+        // A tap outside the focused field ends its edit.
+        if (auto* f = dynamic_cast<InputField*>(focused.get())) {
+            bool inside = false;
+            for (Object* o = hit; o; o = o->parent())
+                if (o == &f->object())
+                    inside = true;
+            if (!inside)
+                f->DeactivateInputField();
+        }
+
+        Hover(st, hit);
+        Object* press = HandlerOf<IPointerDownHandler>(hit);
+        if (press)
+            Execute<IPointerDownHandler>(press,
+                                         [&](IPointerDownHandler& x) { x.OnPointerDown(d); });
+        else
+            press = HandlerOf<IPointerClickHandler>(hit);
+        st.press = press ? press->handle() : Handle<Object>();
+        Object* drag = HandlerOf<IDragHandler>(hit);
+        st.drag = drag ? drag->handle() : Handle<Object>();
+        Refresh(st);
+        if (drag) {
+            Execute<IDragHandler>(drag, [&](IDragHandler& x) {
+                if (!x.UseDragThreshold())
+                    st.noThreshold = true;
+            });
+            Execute<IInitializePotentialDragHandler>(
+                drag, [&](IInitializePotentialDragHandler& x) { x.OnInitializePotentialDrag(d); });
+        }
+    }
+
+    void Move(PointerState& st, const Touch& t, float threshold) {
+        PointerEventData& d = st.data;
+        d.delta = t.position - d.position;
+        d.position = t.position;
+        if (d.delta != glm::vec2(0.0f)) {
+            Object* hit = Hit(t.position);
+            over[t.fingerId] = hit != nullptr;
+            Hover(st, hit);
+        }
+        Object* drag = st.drag.get();
+        if (drag && !d.dragging) {
+            glm::vec2 moved = d.position - d.pressPosition;
+            bool start = st.noThreshold ? moved != glm::vec2(0.0f) || d.delta != glm::vec2(0.0f)
+                                        : glm::dot(moved, moved) >= threshold * threshold;
+            if (start) {
+                d.dragging = true;
+                Refresh(st);
+                Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& x) { x.OnBeginDrag(d); });
+                if (Object* press = st.press.get(); press && press != drag) {
+                    Execute<IPointerUpHandler>(press,
+                                               [&](IPointerUpHandler& x) { x.OnPointerUp(d); });
+                    d.eligibleForClick = false;
+                    st.press.reset();
+                }
+            }
+        }
+        Refresh(st);
+        if (d.dragging && d.delta != glm::vec2(0.0f))
+            if (Object* dr = st.drag.get())
+                Execute<IDragHandler>(dr, [&](IDragHandler& x) { x.OnDrag(d); });
+    }
+
+    void Release(PointerState& st, const Touch& t, bool canceled, float threshold) {
+        Move(st, t, threshold);
+        PointerEventData& d = st.data;
+        Object* hit = Hit(t.position);
+        over[t.fingerId] = hit != nullptr;
+        Refresh(st);
+        if (Object* press = st.press.get()) {
+            Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& x) { x.OnPointerUp(d); });
+            Object* click = HandlerOf<IPointerClickHandler>(hit);
+            if (!canceled && d.eligibleForClick && click == press) {
+                float now = world ? static_cast<float>(world->clock().unscaledTime) : 0.0f;
+                d.clickCount = now - d.clickTime < 0.3f ? d.clickCount + 1 : 1;
+                d.clickTime = now;
+                Execute<IPointerClickHandler>(
+                    press, [&](IPointerClickHandler& x) { x.OnPointerClick(d); });
+            }
+        }
+        if (d.dragging)
+            if (Object* drag = st.drag.get())
+                Execute<IEndDragHandler>(drag, [&](IEndDragHandler& x) { x.OnEndDrag(d); });
+        d.dragging = false;
+        Hover(st, nullptr);
+    }
+};
+
+UiSystem::UiSystem() : impl_(std::make_unique<Impl>()) {}
+UiSystem::~UiSystem() = default;
+
+UiSystem& UiSystem::Ensure(World& world) {
+    UiSystem* s = world.GetSystem<UiSystem>();
+    if (!s)
+        s = world.AddSystem<UiSystem>();
+    s->impl_->world = &world;
+    return *s;
+}
+
+UiSystem* UiSystem::Current() {
+    World* w = World::Current();
+    return w ? w->GetSystem<UiSystem>() : nullptr;
+}
+
+bool UiSystem::IsPointerOverUI(glm::vec2 screenPoint) {
+    UiSystem* s = Current();
+    return s && s->Raycast(screenPoint) != nullptr;
+}
+
+bool UiSystem::IsPointerOverUI(int fingerId) {
+    UiSystem* s = Current();
+    if (!s)
+        return false;
+    auto it = s->impl_->over.find(fingerId);
+    return it != s->impl_->over.end() && it->second;
+}
+
+// Queries rebuild the lists: the interface may have changed since the input phase.
+std::vector<Object*> UiSystem::RaycastAll(glm::vec2 screen) {
+    impl_->Build(*this);
+    std::vector<Object*> out;
+    impl_->RaycastInto(screen, &out, nullptr);
+    return out;
+}
+
+Object* UiSystem::Raycast(glm::vec2 screen) {
+    impl_->Build(*this);
+    return impl_->Hit(screen);
+}
+
+void UiSystem::SetScreenSize(glm::vec2 size) {
+    if (!(size.x >= 1 && size.y >= 1) || !Finite(size)) {
+        Log::Warning("UiSystem: screen size must be positive, kept " +
+                     std::to_string(screenSize_.x) + "x" + std::to_string(screenSize_.y));
+        return;
+    }
+    screenSize_ = size;
+}
+
+void UiSystem::UpdateLayout() {
+    std::erase_if(impl_->canvases, [](const Handle<Canvas>& h) { return !h; });
+    auto canvases = impl_->canvases;
+    for (auto& h : canvases)
+        if (Canvas* c = h.get(); c && c->isActiveAndEnabled() && c->isRootCanvas())
+            RebuildLayout(c->object());
+}
+
+InputField* UiSystem::focusedField() const {
+    auto* f = dynamic_cast<InputField*>(impl_->focused.get());
+    return f && f->isActiveAndEnabled() ? f : nullptr;
+}
+
+void UiSystem::SetFocusedField(InputField* field) {
+    impl_->focused = field ? field->handle() : Handle<Component>();
+}
+
+const PointerEventData* UiSystem::PointerData(int fingerId) const {
+    auto it = impl_->pointers.find(fingerId);
+    return it == impl_->pointers.end() ? nullptr : &it->second.data;
+}
+
+void UiSystem::Register(Canvas& canvas) {
+    for (auto& h : impl_->canvases)
+        if (h.get() == &canvas)
+            return;
+    impl_->canvases.push_back(canvas.handleAs<Canvas>());
+}
+
+void UiSystem::OnInput(World& world) {
+    Impl& m = *impl_;
+    m.world = &world;
+    m.Build(*this);
+    const auto& touches = world.input().touches();
+    std::vector<int> seen;
+    for (const Touch& t : touches) {
+        seen.push_back(t.fingerId);
+        auto it = m.pointers.find(t.fingerId);
+        switch (t.phase) {
+        case TouchPhase::Began:
+            if (it != m.pointers.end())
+                m.Release(it->second, t, true, dragThreshold);
+            m.Press(t);
+            break;
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary:
+            if (it == m.pointers.end())
+                m.Press(t);
+            else
+                m.Move(it->second, t, dragThreshold);
+            break;
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled:
+            if (it != m.pointers.end()) {
+                m.Release(it->second, t, t.phase == TouchPhase::Canceled, dragThreshold);
+                m.pointers.erase(t.fingerId);
+            } else {
+                m.over[t.fingerId] = m.Hit(t.position) != nullptr;
+            }
+            break;
+        }
+    }
+    // Fingers that vanished without an end (input reset): cancel them.
+    for (auto it = m.pointers.begin(); it != m.pointers.end();) {
+        if (std::find(seen.begin(), seen.end(), it->first) == seen.end()) {
+            Touch t;
+            t.fingerId = it->first;
+            t.position = it->second.data.position;
+            t.phase = TouchPhase::Canceled;
+            m.Release(it->second, t, true, dragThreshold);
+            it = m.pointers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::erase_if(m.over, [&](const auto& kv) {
+        return std::find(seen.begin(), seen.end(), kv.first) == seen.end();
+    });
+
+    if (InputField* f = focusedField()) {
+        if (world.input().GetKeyDown(KeyCode::Backspace))
+            f->Backspace();
+        if (world.input().GetKeyDown(KeyCode::Return))
+            f->Submit();
+    }
+}
+
+void UiSystem::OnObjectDestroyed(Object&) {}
+
+void UiSystem::Draw(World& world, gfx::Renderer& renderer) {
+    Impl& m = *impl_;
+    m.world = &world;
+    renderer_ = &renderer;
+    glm::vec2 logical = renderer.LogicalSize();
+    if (logical.x >= 1 && logical.y >= 1)
+        screenSize_ = logical;
+    if (!m.sprites || m.spritesFor != &renderer) {
+        m.sprites = std::make_unique<SpriteCache>(renderer);
+        m.spritesFor = &renderer;
+    }
+    m.Build(*this);
+    glm::mat3 before = renderer.Transform();
+    renderer.SetTransform(glm::mat3(1.0f));
+    std::optional<Rect> clip;
+    bool clipSet = false;
+    long frame = world.clock().frameCount;
+    float px = renderer.PixelScale();
+    for (auto& list : m.lists) {
+        for (auto& it : list.items) {
+            Component* c = it.handle.get();
+            if (!c || !c->isActiveAndEnabled() || !it.draw || it.alpha <= 0.0f)
+                continue;
+            if (!clipSet || clip != it.clip) {
+                renderer.SetClipRect(it.clip);
+                clip = it.clip;
+                clipSet = true;
+            }
+            if (it.clip && (it.clip->w <= 0 || it.clip->h <= 0))
+                continue;
+            DrawContext ctx{renderer, *m.sprites,           it.m, it.rect,
+                            it.alpha, AxisScale(it.m) * px, frame};
+            it.graphic->OnDraw(ctx);
+        }
+    }
+    renderer.SetClipRect(std::nullopt);
+    renderer.SetTransform(before);
+    m.sprites->Trim(frame);
+}
+
+} // namespace engine::ui
