@@ -67,6 +67,7 @@ int Run(const RunOptions& o, const RunHooks& hooks) {
     }
     world.SendApplicationQuit();
     ReportEnd(world);
+    if (code == 0 && hooks.exitCode) code = hooks.exitCode();
     return code;
 }
 

@@ -22,6 +22,8 @@ struct RunHooks {
     // presents each frame. Without it the window shows a plain background.
     std::function<void(World&, void* sdlWindow)> windowOpened;
     std::function<void(World&)> windowClosing;
+    // A non-zero code fails the run (e.g. --game named nothing playable).
+    std::function<int()> exitCode;
 };
 
 // Returns the process exit code.

@@ -52,6 +52,9 @@ void Monkey::Step(InputSystem& input, float dt) {
     f.speed = rng_.Range(200.0f, 2000.0f);
     f.tap = rng_.Value() < kTapChance;
     f.life = f.tap ? rng_.Range(0.02f, 0.15f) : rng_.Range(0.1f, kMaxHoldSeconds);
+    // The draws above happen either way, so a refused point keeps the run repeatable.
+    if (allowDown_ && !allowDown_(f.position))
+        return;
     input.Push({f.id, PointerEvent::Down, f.position});
     fingers_.push_back(f);
 }

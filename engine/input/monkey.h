@@ -5,6 +5,7 @@
 #include "engine/random/random.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -28,6 +29,9 @@ public:
     // Advances every finger by `dt`, pushing its moves and lifts, and may put a new
     // finger down. The same seed and the same dt sequence push the same events.
     void Step(InputSystem& input, float dt);
+    // A finger may only go down where this answers true (e.g. away from buttons that
+    // would leave the game).
+    void SetDownFilter(std::function<bool(glm::vec2)> allow) { allowDown_ = std::move(allow); }
     // Lifts every finger now (end of a run).
     void ReleaseAll(InputSystem& input);
     int fingersDown() const { return static_cast<int>(fingers_.size()); }
@@ -48,6 +52,7 @@ private:
     Rng rng_;
     std::vector<ScreenRect> regions_;
     std::vector<Finger> fingers_;
+    std::function<bool(glm::vec2)> allowDown_;
     int next_id_ = 0;
 };
 

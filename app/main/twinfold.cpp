@@ -1,8 +1,6 @@
 // The game binary: parses the options and runs the shell headless or in a window.
-#include "engine/app/app_info.h"
+#include "app/game_app.h"
 #include "engine/frontend/runner.h"
-#include "engine/log/log.h"
-#include "engine/storage/prefs.h"
 
 #include <cstdio>
 #include <string>
@@ -20,13 +18,7 @@ int main(int argc, char** argv) {
         std::fputs(engine::UsageText().c_str(), stdout);
         return 0;
     }
-    if (options->listGames || !options->game.empty() || options->monkey) {
-        std::fprintf(stderr, "twinfold: the game catalogue is not part of this build yet\n");
-        return 2;
-    }
-    engine::RunHooks hooks;
-    hooks.setup = [](engine::World&, const engine::RunOptions&) {
-        engine::Prefs::Shared().Open(engine::Application::DataPath() / "settings.json");
-    };
-    return engine::Run(*options, hooks);
+    app::GameApp game(*options);
+    if (options->listGames) return game.ListGames();
+    return engine::Run(*options, game.Hooks());
 }

@@ -1,0 +1,296 @@
+#include "app/game_app.h"
+
+#include "engine/app/app_info.h"
+#include "engine/app/run_report.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/world.h"
+#include "engine/input/monkey.h"
+#include "engine/log/log.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/physics3d/physics3d.h"
+#include "engine/storage/atomic_file.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/ui_system.h"
+#include "foundation/oxbe/file_delegate.h"
+#include "foundation/utils/vibrate_handler.h"
+#include "games/registry.h"
+#include "platform/ads/ads_config.h"
+#include "platform/ads/local_ads_sdk.h"
+#include "platform/analytics/local_analytics.h"
+#include "platform/analytics/local_crash_reporter.h"
+#include "platform/analytics/local_remote_config.h"
+#include "platform/analytics/service_app.h"
+#include "platform/consent/local_consent_platform.h"
+#include "platform/device/local_haptics.h"
+#include "platform/web/curl_web_client.h"
+#include "services/ads/ad_assignment.h"
+#include "services/ads/collapsible_banner_ads.h"
+#include "services/analytics/fb_day.h"
+#include "services/analytics/quov_firebase_log.h"
+#include "services/consent/brax_ggump.h"
+#include "services/remote/firebase_init.h"
+#include "shell/brimo_manager.h"
+#include "shell/mode_game_sheet.h"
+#include "shell/shell_templates.h"
+#include "shell/ui_manager_brimo.h"
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+namespace app {
+
+std::string NormalizeGameName(std::string_view name) {
+    std::string out;
+    for (unsigned char c : name)
+        if (std::isalnum(c)) out.push_back(static_cast<char>(std::tolower(c)));
+    return out;
+}
+
+namespace {
+
+// The offline SDKs; they outlive the world, which holds pointers to them.
+struct PlatformStack {
+    explicit PlatformStack(bool headless)
+        : consent(engine::Prefs::Shared(),
+                  platform::LocalConsentOptions{platform::LoadAdsConfig().consent_providers,
+                                                headless}) {}
+    platform::LocalAdsSdk ads;
+    platform::LocalConsentPlatform consent;
+    platform::LocalServiceApp serviceApp;
+    platform::LocalAnalytics analytics;
+    platform::LocalRemoteConfig remote;
+    platform::LocalCrashReporter crash;
+    platform::CurlWebClient web;
+    platform::LocalHaptics haptics{false};
+};
+
+// A persistent component that forwards application events to the save files and
+// keeps the ad stand-in's clock running.
+class AppGlue : public engine::Component {
+public:
+    explicit AppGlue(PlatformStack& p) : p_(p) {}
+    void Update() override {
+        p_.ads.Update(engine::Time::unscaledDeltaTime());
+        // Headless runs have nobody to tap an ad's close button.
+        if (engine::Application::Headless() && p_.ads.Showing().full_screen &&
+            p_.ads.Showing().full_screen->close_available)
+            p_.ads.Close();
+    }
+    void OnApplicationPause(bool paused) override {
+        Oxbe::FileDelegate::instance().OnApplicationPause(paused);
+    }
+    void OnApplicationFocus(bool focused) override {
+        Oxbe::FileDelegate::instance().OnApplicationFocus(focused);
+    }
+    void OnApplicationQuit() override { Oxbe::FileDelegate::instance().OnApplicationQuit(); }
+
+private:
+    PlatformStack& p_;
+};
+
+const char* RivalName(const Brimo::BrimoManager& m) {
+    if (m.PvsP) return "friend";
+    return (m.currentMode && m.currentMode->Bot) ? "bot" : "one";
+}
+
+} // namespace
+
+struct GameApp::State {
+    engine::RunOptions options;
+    std::unique_ptr<PlatformStack> platform;
+    // Driver of --game.
+    bool homeSeen = false;
+    double homeAt = 0;
+    bool started = false;
+    bool matchOn = false;
+    std::optional<double> endedAt;
+    size_t reportSeen = 0;
+    int exitCode = 0;
+    std::unique_ptr<engine::Monkey> monkey;
+
+    void Setup(engine::World& w);
+    void AfterFrame(engine::World& w);
+    bool Done(engine::World& w) const;
+    ModeGameSheet::Ptr FindEntry() const;
+    void StartGame(engine::World& w);
+    void WatchReport(engine::World& w);
+    void Fail(const std::string& why) {
+        engine::Log::Error("twinfold: " + why);
+        exitCode = 1;
+        engine::Application::Quit();
+    }
+};
+
+GameApp::GameApp(engine::RunOptions options) : s_(std::make_unique<State>()) {
+    s_->options = std::move(options);
+}
+GameApp::~GameApp() = default;
+
+void GameApp::State::Setup(engine::World& w) {
+    const auto data = engine::Application::DataPath();
+    engine::Prefs::Shared().Open(data / "settings.json");
+    // The local remote configuration is a file the maintainer may edit; a first run
+    // starts it empty, so the built-in defaults apply and the fetch succeeds.
+    if (!std::filesystem::exists(data / "remote_config.json"))
+        engine::WriteFileAtomic(data / "remote_config.json", "{}\n");
+    platform = std::make_unique<PlatformStack>(options.headless);
+
+    w.AddSystem<engine::AudioSystem>()->Init(options.headless);
+    engine::Physics2D::Of(w);
+    engine::Physics3D::Of(w);
+    engine::ui::UiSystem::Ensure(w);
+
+    PlatformStack& p = *platform;
+    Duvel_Utils::VibrateHandler::SetHaptics([&p] { p.haptics.LightImpact(); });
+    p.ads.focus_changed.Add([&w](bool focused) { w.SendApplicationFocus(focused); });
+
+    // The services' persistent objects, alive for the whole run.
+    engine::Object* services = w.CreateObject("===Services===");
+    w.DontDestroyOnLoad(services);
+    services->AddComponent<AppGlue>(p);
+    services->AddComponent<FirebaseInit>()->Configure(&p.serviceApp, &p.analytics, &p.crash,
+                                                      &p.remote);
+    services->AddComponent<AdAssignment>()->Configure(&p.ads, &p.analytics,
+                                                      Tools::LoadConfigureAds());
+    services->AddComponent<CollapsibleBannerAds>()->Configure(&p.ads, Tools::LoadConfigureAds());
+    services->AddComponent<FBDay>()->Configure(&engine::Prefs::Shared(), &p.analytics);
+    services->AddComponent<QuovFirebaseLog>()->Configure(
+        &p.analytics, Brimo::BrimoManager::CurrentGameProvider());
+    services->AddComponent<Brax_GGUMP>()->Configure(&p.consent, &engine::Prefs::Shared());
+
+    Brimo::RegisterShellTemplates(w);
+    games::RegisterAll(w);
+    Brimo::RegisterShellScenes(w);
+    w.LoadScene(0);
+}
+
+ModeGameSheet::Ptr GameApp::State::FindEntry() const {
+    const std::string& want = options.game;
+    const bool numeric = !want.empty() && std::all_of(want.begin(), want.end(), ::isdigit);
+    for (const auto& e : ModeGameSheet::GetDictionary()) {
+        if (!e) continue;
+        if (numeric ? e->idPrefab == std::stoi(want)
+                    : NormalizeGameName(e->name) == NormalizeGameName(want))
+            return e;
+    }
+    return nullptr;
+}
+
+// Starts the entry as a card tap does: the entry becomes current, then the rival
+// choice (two players, the bot at a strength, or one player alone) starts it.
+void GameApp::State::StartGame(engine::World& w) {
+    started = true;
+    auto* m = Brimo::BrimoManager::Instance();
+    ModeGameSheet::Ptr e = FindEntry();
+    if (!e) return Fail("no catalogue entry matches --game " + options.game);
+    if (!e->isActive || !w.HasTemplate(m->ModeGames.AssetReferenceAt(e->idPrefab)))
+        return Fail("'" + e->name + "' is not playable in this build");
+    std::string rival = options.rival;
+    if (rival.empty()) rival = e->Bot ? "friend" : "one";
+    if (rival == "bot" && !e->Bot) return Fail("'" + e->name + "' has no bot");
+    m->currentMode = e;
+    if (rival == "friend") {
+        m->PvsP = true;
+    } else {
+        m->PvsP = false;
+        if (rival == "bot") {
+            const std::string& l = options.level;
+            m->botState = l == "hard" ? BotState::Hard : l == "normal" ? BotState::Normal
+                                                                       : BotState::Easy;
+        }
+    }
+    m->OnStartModeGame();
+}
+
+void GameApp::State::WatchReport(engine::World& w) {
+    const auto& lines = engine::RunReport::Lines();
+    for (; reportSeen < lines.size(); ++reportSeen) {
+        const std::string& l = lines[reportSeen];
+        if (l.rfind("match-start", 0) == 0) {
+            matchOn = true;
+            if (options.monkey) {
+                auto* m = Brimo::BrimoManager::Instance();
+                const float W = static_cast<float>(engine::Application::ScreenWidth());
+                const float H = static_cast<float>(engine::Application::ScreenHeight());
+                // A bot plays the top half; the monkey plays what no bot plays.
+                const bool bot = m && !m->PvsP && m->currentMode && m->currentMode->Bot;
+                std::vector<engine::ScreenRect> regions{
+                    {{0, 0}, {W, bot ? H * 0.5f : H}}};
+                monkey = std::make_unique<engine::Monkey>(options.seed ^ 0x5EEDull, regions);
+                // Keep away from the shell's buttons (pause, exit), not the game's own.
+                monkey->SetDownFilter([&w](glm::vec2 pt) {
+                    auto* mgr = Brimo::BrimoManager::Instance();
+                    engine::Object* game = mgr ? mgr->modeGameObj.get() : nullptr;
+                    for (engine::Object* hit : engine::ui::UiSystem::Current()
+                                                   ? engine::ui::UiSystem::Current()->RaycastAll(pt)
+                                                   : std::vector<engine::Object*>{}) {
+                        for (engine::Object* o = hit; o; o = o->parent())
+                            if (o == game) return true;
+                        return false;
+                    }
+                    (void)w;
+                    return true;
+                });
+            }
+        } else if (l.rfind("match-end", 0) == 0) {
+            matchOn = false;
+            if (!endedAt) endedAt = w.clock().unscaledTime;
+            if (monkey) monkey->ReleaseAll(w.input());
+            monkey.reset();
+        }
+    }
+}
+
+void GameApp::State::AfterFrame(engine::World& w) {
+    if (!options.game.empty() && !started) {
+        auto* hub = Brimo::UIManagerBrimo::Instance();
+        auto* m = Brimo::BrimoManager::Instance();
+        if (!homeSeen && hub && m && w.activeScene().buildIndex == 1 &&
+            m->gameState != GameState::LOADING) {
+            homeSeen = true;
+            homeAt = w.clock().unscaledTime;
+        }
+        if (homeSeen && w.clock().unscaledTime - homeAt >= 0.5) StartGame(w);
+    }
+    WatchReport(w);
+    if (monkey && matchOn) monkey->Step(w.input(), w.clock().unscaledDeltaTime);
+}
+
+bool GameApp::State::Done(engine::World& w) const {
+    return endedAt && w.clock().unscaledTime - *endedAt >= 2.0;
+}
+
+engine::RunHooks GameApp::Hooks() {
+    engine::RunHooks h;
+    State* s = s_.get();
+    h.setup = [s](engine::World& w, const engine::RunOptions&) { s->Setup(w); };
+    h.afterFrame = [s](engine::World& w) { s->AfterFrame(w); };
+    h.done = [s](engine::World& w) { return s->Done(w); };
+    h.exitCode = [s] { return s->exitCode; };
+    return h;
+}
+
+int GameApp::ListGames() {
+    engine::World w;
+    games::RegisterAll(w);
+    auto set = SerializableSet::Load("catalogue/SerializableSet");
+    auto modes = Brimo::Data::Scriptable::PartPrefabs::Load("catalogue/ModeGames");
+    if (!set) {
+        std::fprintf(stderr, "twinfold: the catalogue could not be read\n");
+        return 1;
+    }
+    Deserializer::Deserialize(*set);
+    for (const auto& e : ModeGameSheet::GetDictionary()) {
+        if (!e) continue;
+        const std::string ref = modes ? modes->AssetReferenceAt(e->idPrefab) : "";
+        const bool playable = e->isActive && !ref.empty() && w.HasTemplate(ref);
+        std::printf("%d\t%s\t%s\t%s\n", e->idPrefab, e->name.c_str(), e->kind.c_str(),
+                    playable ? "playable" : "missing");
+    }
+    Deserializer::Release();
+    return 0;
+}
+
+} // namespace app

@@ -1,0 +1,24 @@
+#include "games/registry.h"
+
+#include "engine/core/world.h"
+
+namespace games {
+namespace {
+
+using RegisterFn = void (*)(engine::World&);
+
+// Adding a game adds one row here.
+constexpr RegisterFn kGames[] = {
+    nullptr,
+};
+
+} // namespace
+
+void RegisterAll(engine::World& world) {
+    for (RegisterFn fn : kGames)
+        if (fn) fn(world);
+}
+
+std::vector<std::string> RegisteredTemplates(engine::World& world) { return world.TemplateNames(); }
+
+} // namespace games
