@@ -1,5 +1,7 @@
 #include "app/game_app.h"
 
+#include "app/ad_overlay.h"
+
 #include "engine/app/app_info.h"
 #include "engine/app/run_report.h"
 #include "engine/audio/audio_system.h"
@@ -144,6 +146,7 @@ void GameApp::State::Setup(engine::World& w) {
 
     PlatformStack& p = *platform;
     Duvel_Utils::VibrateHandler::SetHaptics([&p] { p.haptics.LightImpact(); });
+    w.AddSystem<AdOverlay>(p.ads);
     p.ads.focus_changed.Add([&w](bool focused) { w.SendApplicationFocus(focused); });
 
     // The services' persistent objects, alive for the whole run.
