@@ -92,11 +92,6 @@ private:
     PlatformStack& p_;
 };
 
-const char* RivalName(const Brimo::BrimoManager& m) {
-    if (m.PvsP) return "friend";
-    return (m.currentMode && m.currentMode->Bot) ? "bot" : "one";
-}
-
 } // namespace
 
 struct GameApp::State {
