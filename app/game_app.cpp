@@ -10,6 +10,8 @@
 #include "engine/log/log.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/render/finger_selection.h"
+#include "engine/render/render_system.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/ui_system.h"
@@ -138,10 +140,16 @@ void GameApp::State::Setup(engine::World& w) {
     engine::Physics2D::Of(w);
     engine::Physics3D::Of(w);
     engine::ui::UiSystem::Ensure(w);
+    // Scene objects picked by finger: after the interface, skipping fingers over it.
+    engine::FingerSelector::Ensure(w).overUi = [](glm::vec2 p) {
+        return engine::ui::UiSystem::IsPointerOverUI(p);
+    };
 
     PlatformStack& p = *platform;
     Duvel_Utils::VibrateHandler::SetHaptics([&p] { p.haptics.LightImpact(); });
-    w.AddSystem<AdOverlay>(p.ads);
+    // The world lists its systems only by type, so the overlay is handed to the
+    // render system as a pass; that makes no renderer until one is needed.
+    engine::RenderSystem::Install(w).AddPass(w.AddSystem<AdOverlay>(p.ads));
     p.ads.focus_changed.Add([&w](bool focused) { w.SendApplicationFocus(focused); });
 
     // The services' persistent objects, alive for the whole run.
@@ -213,7 +221,10 @@ void GameApp::State::WatchReport(engine::World& w) {
                 const float W = static_cast<float>(engine::Application::ScreenWidth());
                 const float H = static_cast<float>(engine::Application::ScreenHeight());
                 // A bot plays the top half; the monkey plays what no bot plays.
-                const bool bot = m && !m->PvsP && m->currentMode && m->currentMode->Bot;
+                // Turn-based board games have no half of their own: the bot waits
+                // for its turn, so the monkey may touch the whole board.
+                const bool bot = m && !m->PvsP && m->currentMode && m->currentMode->Bot &&
+                                 m->currentMode->kind != "board";
                 std::vector<engine::ScreenRect> regions{
                     {{0, 0}, {W, bot ? H * 0.5f : H}}};
                 monkey = std::make_unique<engine::Monkey>(options.seed ^ 0x5EEDull, regions);
@@ -267,6 +278,15 @@ engine::RunHooks GameApp::Hooks() {
     h.afterFrame = [s](engine::World& w) { s->AfterFrame(w); };
     h.done = [s](engine::World& w) { return s->Done(w); };
     h.exitCode = [s] { return s->exitCode; };
+    h.windowOpened = [](engine::World& w, void* window) {
+        engine::RenderSystem::Install(w).AttachWindow(window);
+    };
+    h.windowClosing = [](engine::World& w) {
+        if (auto* rs = engine::RenderSystem::Find(w)) rs->DetachWindow();
+    };
+    h.screenshot = [](engine::World& w, const std::string& file) {
+        return engine::RenderSystem::Install(w).Screenshot(w, file);
+    };
     return h;
 }
 

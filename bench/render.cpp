@@ -1,8 +1,16 @@
 // One full frame at 1080 x 1920 on the software renderer: 200 generated sprites
 // (some rotated), 50 lit 3D meshes and 40 text labels (cached after the first frame).
-// Goal: under 8 ms per frame.
+// Goal: under 8 ms per frame. BM_SceneFrame is a whole scene frame through the
+// render system: a camera, 200 SpriteRenderers and 50 lit MeshRenderers.
+#include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/text.h"
 
 #include <benchmark/benchmark.h>
@@ -133,3 +141,80 @@ void BM_TextOnly(benchmark::State& state) {
 BENCHMARK(BM_TextOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// ---- The same kind of scene through the scene components ----
+
+namespace scene {
+
+using namespace engine;
+
+struct SceneRig {
+    World world;
+    RenderSystem* rs = nullptr;
+    std::vector<Transform*> turning;
+
+    explicit SceneRig(bool moving) {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        Log::SetEcho(false);
+        Object* camObj = world.CreateObject("Main Camera");
+        camObj->setTag("MainCamera");
+        camObj->transform().setPosition({0, 0, -10});
+        Camera* cam = camObj->AddComponent<Camera>();
+        cam->orthographic = true;
+        cam->orthographicSize = 8;
+        world.CreateObject("sun")->AddComponent<Light>()->transform().setEulerAngles({50, -30, 0});
+
+        const Sprite2D shapes[] = {Sprite2D::Rect(), Sprite2D::RoundedRect(0.15f),
+                                   Sprite2D::Circle(), Sprite2D::Ring(0.12f),
+                                   Sprite2D::RegularPolygon(6)};
+        for (int i = 0; i < 200; ++i) {
+            Object* o = world.CreateObject("sprite");
+            o->transform().setPosition(
+                {-4.0f + (i * 37 % 80) * 0.1f, 0.5f + (i * 53 % 70) * 0.1f, 0});
+            auto* s = o->AddComponent<SpriteRenderer>();
+            s->sprite = shapes[i % 5];
+            s->size = glm::vec2(0.3f + (i * 7 % 10) * 0.08f);
+            s->color = {0.3f + (i % 7) * 0.1f, 0.8f - (i % 5) * 0.1f, 0.4f + (i % 3) * 0.2f,
+                        i % 6 == 0 ? 0.6f : 1.0f};
+            s->sortingOrder = i % 3;
+            if (moving && i % 4 == 0)
+                turning.push_back(&o->transform());
+        }
+        const std::shared_ptr<const gfx::Mesh> meshes[] = {Meshes::Box(), Meshes::Sphere(),
+                                                           Meshes::Cylinder()};
+        for (int i = 0; i < 50; ++i) {
+            Object* o = world.CreateObject("mesh");
+            o->transform().setPosition({(i % 10) * 0.9f - 4.0f, -1.5f - (i / 10) * 1.2f, 0});
+            o->transform().setEulerAngles({20, i * 17.0f, 0});
+            o->transform().setLocalScale(glm::vec3(0.7f));
+            o->AddComponent<MeshFilter>()->mesh = meshes[i % 3];
+            o->AddComponent<MeshRenderer>()->material.color = {0.4f + (i % 5) * 0.12f, 0.5f,
+                                                               0.9f - (i % 4) * 0.15f, 1};
+        }
+        rs = &RenderSystem::Install(world);
+        rs->CreateOffscreen(1080, 1920);
+        rs->Render(world); // warm rasters, instances and layouts
+    }
+
+    void Frame() {
+        for (Transform* t : turning)
+            t->Rotate({0, 0, 3});
+        rs->Render(world);
+    }
+};
+
+void BM_SceneFrame(benchmark::State& state) {
+    SceneRig rig(state.range(0) != 0);
+    for (auto _ : state) {
+        rig.Frame();
+        benchmark::ClobberMemory();
+    }
+    const auto& st = rig.rs->lastFrame();
+    state.counters["sprites"] = st.renderers2D;
+    state.counters["meshes"] = st.meshDraws;
+    state.counters["drawCalls"] = static_cast<double>(rig.rs->renderer()->Stats().drawCalls);
+}
+// 0: a still scene; 1: a quarter of the sprites turn every frame.
+BENCHMARK(BM_SceneFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace scene

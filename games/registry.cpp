@@ -1,6 +1,7 @@
 #include "games/registry.h"
 
 #include "engine/core/world.h"
+#include "games/board/tic-tac-toe/register.h"
 
 namespace games {
 namespace {
@@ -9,7 +10,7 @@ using RegisterFn = void (*)(engine::World&);
 
 // Adding a game adds one row here.
 constexpr RegisterFn kGames[] = {
-    nullptr,
+    &RegisterTicTacToe,
 };
 
 } // namespace

@@ -156,6 +156,12 @@ public:
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;
     }
+    template <class T> std::vector<T*> GetSystems() const {
+        std::vector<T*> out;
+        for (auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) out.push_back(t);
+        return out;
+    }
     bool renderEnabled = false;
 
     Scheduler& scheduler() { return *scheduler_; }
