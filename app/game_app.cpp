@@ -33,6 +33,7 @@
 #include "services/analytics/quov_firebase_log.h"
 #include "services/consent/brax_ggump.h"
 #include "services/remote/firebase_init.h"
+#include "services/revive/revival_bot_mode.h"
 #include "shell/brimo_manager.h"
 #include "shell/mode_game_sheet.h"
 #include "shell/shell_templates.h"
@@ -108,6 +109,7 @@ struct GameApp::State {
     size_t reportSeen = 0;
     int exitCode = 0;
     std::unique_ptr<engine::Monkey> monkey;
+    int revivesTaken = 0;
 
     void Setup(engine::World& w);
     void AfterFrame(engine::World& w);
@@ -115,6 +117,7 @@ struct GameApp::State {
     ModeGameSheet::Ptr FindEntry() const;
     void StartGame(engine::World& w);
     void WatchReport(engine::World& w);
+    void AnswerPopups(engine::World& w);
     void Fail(const std::string& why) {
         engine::Log::Error("twinfold: " + why);
         exitCode = 1;
@@ -188,11 +191,13 @@ ModeGameSheet::Ptr GameApp::State::FindEntry() const {
 // choice (two players, the bot at a strength, or one player alone) starts it.
 void GameApp::State::StartGame(engine::World& w) {
     started = true;
-    auto* m = Brimo::BrimoManager::Instance();
+    auto* m = w.FindObjectOfType<Brimo::BrimoManager>();
     ModeGameSheet::Ptr e = FindEntry();
     if (!e) return Fail("no catalogue entry matches --game " + options.game);
-    if (!e->isActive || !w.HasTemplate(m->ModeGames.AssetReferenceAt(e->idPrefab)))
-        return Fail("'" + e->name + "' is not playable in this build");
+    const std::string ref = m->ModeGames.AssetReferenceAt(e->idPrefab);
+    if (!e->isActive || ref.empty() || !w.HasTemplate(ref))
+        return Fail("'" + e->name + "' is not playable in this build (" +
+                    (e->isActive ? "no template '" + ref + "'" : "inactive entry") + ")");
     std::string rival = options.rival;
     if (rival.empty()) rival = e->Bot ? "friend" : "one";
     if (rival == "bot" && !e->Bot) return Fail("'" + e->name + "' has no bot");
@@ -216,8 +221,9 @@ void GameApp::State::WatchReport(engine::World& w) {
         const std::string& l = lines[reportSeen];
         if (l.rfind("match-start", 0) == 0) {
             matchOn = true;
+            revivesTaken = 0;
             if (options.monkey) {
-                auto* m = Brimo::BrimoManager::Instance();
+                auto* m = w.FindObjectOfType<Brimo::BrimoManager>();
                 const float W = static_cast<float>(engine::Application::ScreenWidth());
                 const float H = static_cast<float>(engine::Application::ScreenHeight());
                 // A bot plays the top half; the monkey plays what no bot plays.
@@ -230,7 +236,7 @@ void GameApp::State::WatchReport(engine::World& w) {
                 monkey = std::make_unique<engine::Monkey>(options.seed ^ 0x5EEDull, regions);
                 // Keep away from the shell's buttons (pause, exit), not the game's own.
                 monkey->SetDownFilter([&w](glm::vec2 pt) {
-                    auto* mgr = Brimo::BrimoManager::Instance();
+                    auto* mgr = w.FindObjectOfType<Brimo::BrimoManager>();
                     engine::Object* game = mgr ? mgr->modeGameObj.get() : nullptr;
                     for (engine::Object* hit : engine::ui::UiSystem::Current()
                                                    ? engine::ui::UiSystem::Current()->RaycastAll(pt)
@@ -239,7 +245,6 @@ void GameApp::State::WatchReport(engine::World& w) {
                             if (o == game) return true;
                         return false;
                     }
-                    (void)w;
                     return true;
                 });
             }
@@ -252,18 +257,32 @@ void GameApp::State::WatchReport(engine::World& w) {
     }
 }
 
+// Nobody sits in front of a headless run: the revive offer is taken once per
+// match and refused after that, each as soon as its close button shows.
+void GameApp::State::AnswerPopups(engine::World& w) {
+    auto* revive = w.FindObjectOfType<RevivalBotMode>();
+    if (!revive || !revive->IsShowing() || !revive->CloseShown()) return;
+    if (revivesTaken++ == 0)
+        revive->OnClickRevival();
+    else
+        revive->OnClickClose();
+}
+
 void GameApp::State::AfterFrame(engine::World& w) {
     if (!options.game.empty() && !started) {
-        auto* hub = Brimo::UIManagerBrimo::Instance();
-        auto* m = Brimo::BrimoManager::Instance();
-        if (!homeSeen && hub && m && w.activeScene().buildIndex == 1 &&
-            m->gameState != GameState::LOADING) {
+        // Looked up, never created: the bootstrap makes them from their templates.
+        auto* hub = w.FindObjectOfType<Brimo::UIManagerBrimo>();
+        auto* m = w.FindObjectOfType<Brimo::BrimoManager>();
+        // Home is up once its scene is loaded and the hub and manager exist; the
+        // hub opens the home panel 0.25 s after it starts.
+        if (!homeSeen && hub && m && w.activeScene().buildIndex == 1) {
             homeSeen = true;
             homeAt = w.clock().unscaledTime;
         }
-        if (homeSeen && w.clock().unscaledTime - homeAt >= 0.5) StartGame(w);
+        if (homeSeen && w.clock().unscaledTime - homeAt >= 1.0) StartGame(w);
     }
     WatchReport(w);
+    if (matchOn && engine::Application::Headless()) AnswerPopups(w);
     if (monkey && matchOn) monkey->Step(w.input(), w.clock().unscaledDeltaTime);
 }
 

@@ -1,7 +1,9 @@
 #include "games/registry.h"
 
 #include "engine/core/world.h"
+#include "games/ball/air-hockey/register.h"
 #include "games/board/tic-tac-toe/register.h"
+#include "games/reflex/sumo/register.h"
 
 namespace games {
 namespace {
@@ -10,7 +12,9 @@ using RegisterFn = void (*)(engine::World&);
 
 // Adding a game adds one row here.
 constexpr RegisterFn kGames[] = {
+    &RegisterAirHockey,
     &RegisterTicTacToe,
+    &RegisterSumo,
 };
 
 } // namespace
