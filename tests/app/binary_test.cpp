@@ -1,0 +1,78 @@
+// Runs the real game binary headless, as CI and a player's shell would.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+
+namespace {
+
+struct Result {
+    int code = -1;
+    std::string out;
+};
+
+Result RunBinary(const std::string& args) {
+    static std::mt19937 rng(std::random_device{}());
+    const auto dir = std::filesystem::temp_directory_path() / ("tf-app-" + std::to_string(rng()));
+    const std::string cmd = std::string(TWINFOLD_BINARY) + " --data-dir " + dir.string() + " " +
+                            args + " 2>/dev/null";
+    Result r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
+    const int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::filesystem::remove_all(dir);
+    return r;
+}
+
+std::string LinesStarting(const std::string& out, const std::string& prefix) {
+    std::string got;
+    size_t pos = 0;
+    while (pos < out.size()) {
+        size_t end = out.find('\n', pos);
+        if (end == std::string::npos) end = out.size();
+        std::string line = out.substr(pos, end - pos);
+        if (line.rfind(prefix, 0) == 0) got += line + "\n";
+        pos = end + 1;
+    }
+    return got;
+}
+
+TEST(Binary, PlainHeadlessRunEndsOnTheSimulatedClock) {
+    Result r = RunBinary("--headless --seconds 20 --seed 1");
+    EXPECT_EQ(r.code, 0);
+    ASSERT_FALSE(r.out.empty());
+    EXPECT_NE(r.out.find("scene index=0 name=Loading"), std::string::npos);
+    EXPECT_NE(r.out.find("scene index=1 name=Home"), std::string::npos);
+    EXPECT_EQ(r.out.substr(r.out.rfind("run-end")), "run-end frames=1200 t=20.00\n");
+}
+
+TEST(Binary, BotMatchEndsAndRepeatsWithTheSameSeed) {
+    const std::string args = "--headless --game sumo --rival bot --level hard --monkey --seed 3 "
+                             "--seconds 300";
+    Result a = RunBinary(args);
+    Result b = RunBinary(args);
+    EXPECT_EQ(a.code, 0);
+    EXPECT_NE(a.out.find("match-start game=19 name=Sumo rival=bot level=hard"), std::string::npos);
+    const std::string endA = LinesStarting(a.out, "match-end");
+    ASSERT_FALSE(endA.empty()) << a.out;
+    EXPECT_EQ(endA, LinesStarting(b.out, "match-end"));
+    EXPECT_EQ(LinesStarting(a.out, "run-end"), LinesStarting(b.out, "run-end"));
+}
+
+TEST(Binary, ListAndBadChoicesFailClearly) {
+    Result list = RunBinary("--list-games");
+    EXPECT_EQ(list.code, 0);
+    EXPECT_NE(list.out.find("19\tSumo\treflex\tplayable\n"), std::string::npos);
+    EXPECT_NE(list.out.find("\tmissing\n"), std::string::npos);
+
+    EXPECT_EQ(RunBinary("--headless --seconds 30 --game \"No Such Game\"").code, 1);
+    EXPECT_EQ(RunBinary("--rival robot").code, 2);
+}
+
+} // namespace
