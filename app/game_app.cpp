@@ -36,6 +36,7 @@
 #include "services/revive/revival_bot_mode.h"
 #include "shell/brimo_manager.h"
 #include "shell/mode_game_sheet.h"
+#include "shell/panels/shell_panels.h"
 #include "shell/shell_templates.h"
 #include "shell/ui_manager_brimo.h"
 
@@ -170,6 +171,8 @@ void GameApp::State::Setup(engine::World& w) {
     services->AddComponent<Brax_GGUMP>()->Configure(&p.consent, &engine::Prefs::Shared());
 
     Brimo::RegisterShellTemplates(w);
+    // No tutorial server is configured offline: the rival panel checks no video.
+    Brimo::RegisterShellPanels(w, {&p.consent, &p.web, ""});
     games::RegisterAll(w);
     Brimo::RegisterShellScenes(w);
     w.LoadScene(0);

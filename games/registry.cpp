@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "games/ball/air-hockey/register.h"
+#include "games/arcade/tanks/register.h"
 #include "games/board/tic-tac-toe/register.h"
 #include "games/reflex/sumo/register.h"
 
@@ -15,6 +16,7 @@ constexpr RegisterFn kGames[] = {
     &RegisterAirHockey,
     &RegisterTicTacToe,
     &RegisterSumo,
+    &RegisterTanks,
 };
 
 } // namespace

@@ -20,37 +20,37 @@ const Clock* CurrentClock() {
 
 using P = Routine::promise_type;
 
-std::suspend_always P::await_transform(WaitForSeconds w) {
+std::suspend_always P::await_transform(WaitForSeconds&& w) {
     const Clock* c = CurrentClock();
     wait = Make(WaitKind::Seconds, (c ? c->time : 0) + w.seconds);
     return {};
 }
-std::suspend_always P::await_transform(WaitForSecondsRealtime w) {
+std::suspend_always P::await_transform(WaitForSecondsRealtime&& w) {
     const Clock* c = CurrentClock();
     wait = Make(WaitKind::RealSeconds, (c ? c->realtime : 0) + w.seconds);
     return {};
 }
-std::suspend_always P::await_transform(NextFrame) {
+std::suspend_always P::await_transform(NextFrame&&) {
     wait = Make(WaitKind::NextFrame);
     return {};
 }
-std::suspend_always P::await_transform(WaitForEndOfFrame) {
+std::suspend_always P::await_transform(WaitForEndOfFrame&&) {
     wait = Make(WaitKind::EndOfFrame);
     return {};
 }
-std::suspend_always P::await_transform(WaitForFixedUpdate) {
+std::suspend_always P::await_transform(WaitForFixedUpdate&&) {
     wait = Make(WaitKind::FixedStep);
     return {};
 }
-std::suspend_always P::await_transform(WaitUntil w) {
+std::suspend_always P::await_transform(WaitUntil&& w) {
     wait = Make(WaitKind::Until, 0, std::move(w.condition));
     return {};
 }
-std::suspend_always P::await_transform(WaitWhile w) {
+std::suspend_always P::await_transform(WaitWhile&& w) {
     wait = Make(WaitKind::While, 0, std::move(w.condition));
     return {};
 }
-std::suspend_always P::await_transform(KeepWaiting w) {
+std::suspend_always P::await_transform(KeepWaiting&& w) {
     wait = Make(WaitKind::While, 0, std::move(w.keepWaiting));
     return {};
 }

@@ -12,6 +12,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -25,15 +26,29 @@ struct WaitForSecondsRealtime {
 struct NextFrame {};
 struct WaitForEndOfFrame {};
 struct WaitForFixedUpdate {};
+// GCC 12 destroys the temporaries of a co_await operand twice. A condition written
+// in place must therefore capture only trivially destructible values (pointers,
+// numbers, `this`); a condition that owns something (a shared_ptr, a string, a
+// Handle) goes into a named std::function first and is moved in.
+template <class F>
+concept TrivialCondition = std::is_trivially_destructible_v<std::decay_t<F>> &&
+                           std::is_invocable_r_v<bool, F&>;
+
 struct WaitUntil {
     std::function<bool()> condition;
+    template <TrivialCondition F> WaitUntil(F f) : condition(f) {}
+    explicit WaitUntil(std::function<bool()>&& f) : condition(std::move(f)) {}
 };
 struct WaitWhile {
     std::function<bool()> condition;
+    template <TrivialCondition F> WaitWhile(F f) : condition(f) {}
+    explicit WaitWhile(std::function<bool()>&& f) : condition(std::move(f)) {}
 };
 // A custom wait asked once a frame (after updates): wait while it returns true.
 struct KeepWaiting {
     std::function<bool()> keepWaiting;
+    template <TrivialCondition F> KeepWaiting(F f) : keepWaiting(f) {}
+    explicit KeepWaiting(std::function<bool()>&& f) : keepWaiting(std::move(f)) {}
 };
 
 enum class WaitKind : std::uint8_t {
@@ -73,15 +88,17 @@ public:
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
-        std::suspend_always await_transform(WaitForSeconds w);
-        std::suspend_always await_transform(WaitForSecondsRealtime w);
-        std::suspend_always await_transform(NextFrame);
-        std::suspend_always await_transform(WaitForEndOfFrame);
-        std::suspend_always await_transform(WaitForFixedUpdate);
-        std::suspend_always await_transform(WaitUntil w);
-        std::suspend_always await_transform(WaitWhile w);
-        std::suspend_always await_transform(KeepWaiting w);
+        std::suspend_always await_transform(WaitForSeconds&& w);
+        std::suspend_always await_transform(WaitForSecondsRealtime&& w);
+        std::suspend_always await_transform(NextFrame&&);
+        std::suspend_always await_transform(WaitForEndOfFrame&&);
+        std::suspend_always await_transform(WaitForFixedUpdate&&);
+        std::suspend_always await_transform(WaitUntil&& w);
+        std::suspend_always await_transform(WaitWhile&& w);
+        std::suspend_always await_transform(KeepWaiting&& w);
         std::suspend_always await_transform(Routine&& nested);
+        // Waits are taken by reference and moved from: a by-value parameter of a
+        // co_await operand is where GCC 12 mishandles temporaries' lifetimes.
     };
 
     Routine() = default;

@@ -16,7 +16,8 @@ public:
     enum class AxisOptions { Both, Horizontal, Vertical };
 
     RectTransform* background = nullptr; // null: this object's rect
-    RectTransform* handle = nullptr;
+    // A handle, not a pointer: the knob is a child and may be destroyed first.
+    engine::Handle<RectTransform> handle;
     float handleRange = 1.0f; // handle travel as a fraction of the background radius
     float deadZone = 0.0f;    // magnitudes below this read as 0
     AxisOptions axisOptions = AxisOptions::Both;

@@ -248,7 +248,7 @@ Joystick* MakeJoystick(Parent parent, std::string name, float diameter) {
     RectOf(handle->object()).sizeDelta = glm::vec2(diameter * 0.42f);
     auto* j = bg->object().AddComponent<Joystick>();
     j->background = &RectOf(bg->object());
-    j->handle = &RectOf(handle->object());
+    j->handle = RectOf(handle->object()).handleAs<RectTransform>();
     return j;
 }
 

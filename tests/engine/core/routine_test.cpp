@@ -147,3 +147,31 @@ TEST(Routine, InvokeAndRepeatOnScaledTime) {
 }
 
 } // namespace
+
+namespace {
+// A wait whose condition owns shared state, dropped while the routine waits. An
+// owning condition is named and moved in (see WaitUntil).
+Routine WaitOnShared(std::shared_ptr<int> flag) {
+    std::function<bool()> ready = [flag] { return *flag != 0; };
+    co_await WaitUntil{std::move(ready)};
+    ++*flag;
+}
+} // namespace
+
+TEST(Routine, CapturedStateSurvivesWaitsAndTeardown) {
+    auto flag = std::make_shared<int>(0);
+    {
+        World w;
+        Object* o = w.CreateObject("h");
+        o->AddComponent<Host>()->StartRoutine(WaitOnShared(flag));
+        w.Frame(0.01f);
+        EXPECT_EQ(flag.use_count(), 3) << "the frame's parameter and the condition";
+        *flag = 1;
+        w.Frame(0.01f);
+        EXPECT_EQ(*flag, 2);
+        o->AddComponent<Host>()->StartRoutine(WaitOnShared(flag = std::make_shared<int>(0)));
+        w.Destroy(o);
+        w.Frame(0.01f);
+    }
+    EXPECT_EQ(flag.use_count(), 1) << "destroying the frame released the condition once";
+}

@@ -1,0 +1,434 @@
+#include "shell/panels/home_panel.h"
+
+#include "shell/brimo_manager.h"
+#include "shell/gold_manager.h"
+#include "shell/panels/panel_look.h"
+#include "shell/ui_manager_brimo.h"
+
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/physics3d/physics3d.h"
+#include "engine/ui/make.h"
+#include "services/ads/popup_premium_game.h"
+#include "services/analytics/quov_firebase_log.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Brimo {
+namespace {
+
+using namespace engine::ui;
+
+engine::Handle<HomePanel>& TheInstance() {
+    static engine::Handle<HomePanel> instance;
+    return instance;
+}
+
+constexpr std::array<std::string_view, 4> kMarkers{"OnePlayerTab", "OnePlayerTabBase", "BottomTab",
+                                                   "BottomTabBase"};
+
+// Grid geometry on the 1080 x 1920 canvas.
+constexpr glm::vec2 kCell{320.0f, 370.0f};
+constexpr glm::vec2 kGridSize{1020.0f, 1210.0f};
+constexpr int kColumns = 3;
+
+} // namespace
+
+// ---- card record ------------------------------------------------------------------
+
+ModeItemInfo ModeItemInfo::FromEntry(const ModeGameSheet::Ptr& entry) {
+    ModeItemInfo info;
+    if (!entry)
+        return info;
+    info.key = {entry->idPrefab, entry};
+    info.idPrefab = entry->idPrefab;
+    info.name = look::Upper(entry->name);
+    info.sprite = entry->sprite;
+    info.PremiumMode = entry->PremiumMode;
+    info.isNew = entry->isNew;
+    info.Bot = entry->Bot;
+    info.isRewardWithNew = false;
+    return info;
+}
+
+bool ModeItemInfo::IsMarker() const {
+    return std::find(kMarkers.begin(), kMarkers.end(), name) != kMarkers.end();
+}
+
+// ---- panel ------------------------------------------------------------------------
+
+bool HomePanel::IsSpinWheelCard(int id) {
+    return (id >= 87 && id <= 91) || id == 94;
+}
+
+HomePanel* HomePanel::Instance() {
+    return TheInstance().get();
+}
+
+void HomePanel::Awake() {
+    TheInstance() = handleAs<HomePanel>();
+    if (!fancyGridView)
+        Build();
+    if (auto* hub = UIManagerBrimo::Instance()) {
+        hub_ = hub->handleAs<UIManagerBrimo>();
+        hub->OpenHome.Add(this, [this] { object().SetActive(true); });
+        hub->OnStartModeGame.Add(this, [this] { object().SetActive(false); });
+        hub->SetMainScore.Add(this, &HomePanel::SetMainScore);
+        hub->OpenSpinWheel.Add(this, [this] {
+            if (openSpinWheelPage)
+                openSpinWheelPage();
+        });
+        hub->OpenMenuContent.Add(this, [this] {
+            if (openMenuPage)
+                openMenuPage();
+        });
+    } else {
+        engine::Log::Error("HomePanel: no hub; the home panel hears no callbacks");
+    }
+    engine::Time::setTimeScale(1.0f);
+    // Only a world that already simulates 3D gets its gravity put back.
+    if (auto* physics = world().GetSystem<engine::Physics3D>())
+        physics->scene().setGravity(engine::Physics3D::kDefaultGravity);
+}
+
+void HomePanel::Start() {
+    WireButtons();
+    InitializedModeItem();
+    callback_TopContent.Add(this, &HomePanel::ShowTopContent);
+    callback_BottomContent.Add(this, &HomePanel::ShowButtonContent);
+}
+
+void HomePanel::OnEnable() {
+    if (auto* m = BrimoManager::Instance())
+        m->gameState = GameState::HOME;
+    if (initPageHost)
+        initPageHost();
+}
+
+void HomePanel::OnDestroy() {
+    callback_TopContent.RemoveAll(this);
+    callback_BottomContent.RemoveAll(this);
+    if (auto* hub = hub_.get()) {
+        hub->OpenHome.RemoveAll(this);
+        hub->OnStartModeGame.RemoveAll(this);
+        hub->SetMainScore.RemoveAll(this);
+        hub->OpenSpinWheel.RemoveAll(this);
+        hub->OpenMenuContent.RemoveAll(this);
+    }
+    if (TheInstance().get() == this)
+        TheInstance().reset();
+}
+
+void HomePanel::ShowTopContent(bool show, int /*index*/, bool /*showBack*/) {
+    if (engine::Object* top = topPanel.get())
+        top->SetActive(show);
+}
+
+void HomePanel::ShowButtonContent(bool show) {
+    if (engine::Object* bottom = bottomPanel.get())
+        bottom->SetActive(show);
+}
+
+void HomePanel::SetMainScore(GamePlayer player, int count) {
+    engine::Handle<Text>* target = player == GamePlayer::P1   ? &mainScoreP1
+                                   : player == GamePlayer::P2 ? &mainScoreP2
+                                                              : nullptr;
+    if (target && *target)
+        (*target)->text = std::to_string(count);
+}
+
+void HomePanel::WireButtons() {
+    if (Button* settings = settingsBtn.get())
+        settings->onClick.Add(this, [] {
+            look::PlayButtonSound();
+            if (auto* hub = UIManagerBrimo::Instance())
+                hub->OpenSettings.Invoke();
+        });
+    if (Button* tournament = PlayTournamentBtnBottom.get())
+        tournament->onClick.Add(this, [] {
+            look::PlayButtonSound();
+            if (auto* hub = UIManagerBrimo::Instance())
+                hub->OpenTournament.Invoke();
+            if (auto* m = BrimoManager::Instance())
+                m->isPlayTournament = true;
+        });
+}
+
+void HomePanel::InitializedModeItem() {
+    _modeItemInfos.clear();
+    spinWheelItems.clear();
+    for (const ModeGameSheet::Ptr& entry : ModeGameSheet::GetDictionary()) {
+        if (!entry || !entry->isActive)
+            continue;
+        ModeItemInfo info = ModeItemInfo::FromEntry(entry);
+        if (IsSpinWheelCard(info.idPrefab))
+            spinWheelItems.push_back(info);
+        else
+            _modeItemInfos.push_back(std::move(info));
+    }
+    inOnePlayerTab = false;
+    _dataLength = static_cast<int>(_modeItemInfos.size());
+    if (GridView* grid = fancyGridView.get()) {
+        grid->SetItemCount(_dataLength);
+        grid->Refresh();
+    }
+}
+
+void HomePanel::BackToTopScrollRectEase() {
+    if (GridView* grid = fancyGridView.get())
+        grid->ScrollToIndex(0, 0.4f, engine::Ease::InOutQuint);
+}
+
+void HomePanel::BindCell(engine::Object& cell, int index) {
+    auto* item = cell.GetComponent<ModeItem>();
+    if (!item || !item->enabled() || index < 0 || index >= static_cast<int>(_modeItemInfos.size()))
+        return;
+    item->ConfigureCell(_modeItemInfos[static_cast<size_t>(index)], index);
+}
+
+void HomePanel::ShowGold(const std::string& text) {
+    if (Text* label = goldLabel.get())
+        label->text = text;
+}
+
+// ---- card tap flow ------------------------------------------------------------------
+
+void HomePanel::OnClickItemListener(const ModeItemInfo::Key& entry) {
+    const ModeGameSheet::Ptr& mode = entry.second;
+    if (!mode) {
+        engine::Log::Error("HomePanel: a card without a catalogue entry was tapped");
+        return;
+    }
+    if (auto* log = QuovFirebaseLog::Instance())
+        log->LogCLICKMENU(mode->name);
+    if (!mode->PremiumMode) {
+        OnClick_ModeItem_Btn(mode);
+        return;
+    }
+    PopupPremiumGame* popup = PopupPremiumGame::Instance();
+    if (!popup) {
+        engine::Log::Error("HomePanel: no premium-game popup; " + mode->name + " stays locked");
+        return;
+    }
+    popup->OnCompletedWatchAds = nullptr;
+    PremiumGameEntry shown;
+    shown.idPrefab = mode->idPrefab;
+    shown.name = mode->name;
+    shown.sprite = Sprite::RoundedRect(40.0f);
+    popup->ShowPopup(shown);
+    popup->OnCompletedWatchAds = [](const PremiumGameEntry& watched) {
+        OnClick_ModeItem_Btn(ModeGameSheet::Find(watched.idPrefab));
+    };
+}
+
+void HomePanel::OnClick_ModeItem_Btn(const ModeGameSheet::Ptr& entry) {
+    look::PlayButtonSound();
+    BrimoManager* m = BrimoManager::Instance();
+    if (!entry || !m) {
+        engine::Log::Error("HomePanel: no game or no manager for the card tap");
+        return;
+    }
+    m->currentMode = entry;
+    if (entry->Bot) {
+        if (auto* hub = UIManagerBrimo::Instance())
+            hub->OpenChooseRival.Invoke();
+        return;
+    }
+    m->PvsP = false;
+    m->OnStartModeGame();
+    if (auto* log = QuovFirebaseLog::Instance())
+        log->LogPLAY_MENU(entry->name, false, static_cast<int>(m->botState), true);
+}
+
+// ---- look ---------------------------------------------------------------------------
+
+void HomePanel::Build() {
+    engine::Object& root = object();
+    RectOf(root).Stretch();
+    look::Backdrop(root);
+
+    // Title bar: settings, title, gold balance.
+    Image* bar = MakeImage(root, "TopPanel", Sprite{}, look::kBar);
+    RectTransform& barRt = bar->rectTransform();
+    barRt.SetAnchors(AnchorPreset::StretchTop);
+    barRt.sizeDelta = {0, 190};
+    topPanel = bar->object().handle();
+    Button* settings = look::Pill(bar->object(), "SettingsBtn", "\u2699", {120, 120},
+                                  glm::vec4(1, 1, 1, 0.14f), 60.0f);
+    look::Place(settings, {0, 0.5f}, {40, 0}, {120, 120}, {0, 0.5f});
+    settingsBtn = settings->handleAs<Button>();
+    Text* title = look::Label(bar->object(), "Title", "TWINFOLD", 72, look::kWhite);
+    look::Place(title, {0.5f, 0.5f}, {-40, 0}, {520, 120});
+    Image* goldPill = MakePanel(bar->object(), "Gold", glm::vec4(0, 0, 0, 0.35f), 48);
+    look::Place(goldPill, {1, 0.5f}, {-36, 0}, {270, 96}, {1, 0.5f});
+    Image* coin = MakeImage(goldPill->object(), "Coin", Sprite::Circle(), look::kGold);
+    look::Place(coin, {0, 0.5f}, {14, 0}, {68, 68}, {0, 0.5f});
+    Text* coinMark = look::Label(coin->object(), "Mark", "G", 40, look::Shade(look::kGold, -0.45f));
+    RectOf(coinMark->object()).Stretch();
+    Text* gold = look::Label(goldPill->object(), "GoldText", "0", 50, look::kGold);
+    look::Place(gold, {1, 0.5f}, {-22, 0}, {170, 90}, {1, 0.5f});
+    gold->alignment = TextAnchor::MiddleRight;
+    goldLabel = gold->handleAs<Text>();
+    auto* goldText = gold->object().AddComponent<GoldText>();
+    auto self = handleAs<HomePanel>();
+    goldText->onChanged = [self](const std::string& t) {
+        if (HomePanel* p = self.get())
+            p->ShowGold(t);
+    };
+    if (GoldManager* gm = GoldManager::Instance())
+        ShowGold(std::to_string(gm->CurrentGold()));
+
+    // Win counts of this launch.
+    RectTransform* scores = MakeRect(root, "Scores");
+    look::Place(scores, {0.5f, 1}, {0, -215}, {1000, 120}, {0.5f, 1});
+    auto scorePill = [&](const char* name, const char* who, glm::u8vec4 colour, float x) {
+        Image* pill = MakePanel(*scores, name, look::ToColor(colour), 44);
+        look::Place(pill, {0.5f, 0.5f}, {x, 0}, {400, 110});
+        Text* tag = look::Label(pill->object(), "Who", who, 40, glm::vec4(1, 1, 1, 0.85f));
+        look::Place(tag, {0, 0.5f}, {36, 0}, {200, 90}, {0, 0.5f});
+        tag->alignment = TextAnchor::MiddleLeft;
+        Text* count = look::Label(pill->object(), "Count", "0", 64);
+        look::Place(count, {1, 0.5f}, {-36, 0}, {160, 100}, {1, 0.5f});
+        count->alignment = TextAnchor::MiddleRight;
+        return count->handleAs<Text>();
+    };
+    BrimoManager* m = BrimoManager::Instance();
+    const glm::u8vec4 red = m ? m->colorP1 : glm::u8vec4{230, 57, 70, 255};
+    const glm::u8vec4 blue = m ? m->colorP2 : glm::u8vec4{33, 118, 232, 255};
+    mainScoreP1 = scorePill("ScoreP1", "P1", red, -250);
+    mainScoreP2 = scorePill("ScoreP2", "P2", blue, 250);
+    Text* versus = look::Label(*scores, "Versus", "VS", 34, look::kMuted);
+    look::Place(versus, {0.5f, 0.5f}, {0, 0}, {100, 60});
+
+    // Section title and the grid.
+    Text* section = look::Label(root, "Section", look::Tr("2 PLAYERS"), 46, look::kGold);
+    look::Place(section, {0, 1}, {48, -360}, {600, 70}, {0, 1});
+    section->alignment = TextAnchor::MiddleLeft;
+    GridView* grid = MakeGridView(root, "GameGrid", kCell, kColumns, kGridSize);
+    look::Place(grid, {0.5f, 1}, {0, -440}, kGridSize, {0.5f, 1});
+    grid->spacing = {30, 26};
+    grid->padding = {0, 0, 10, 40};
+    grid->overscanRows = 1;
+    if (auto* hit = grid->object().GetComponent<Image>())
+        hit->color = glm::vec4(0.0f);
+    grid->cellFactory = [](RectTransform& content) {
+        engine::Object* cell = content.world().CreateObject("Card", &content.object());
+        ModeItem::Make(*cell);
+        return cell;
+    };
+    grid->bindCell = [self](engine::Object& cell, int index) {
+        if (HomePanel* p = self.get())
+            p->BindCell(cell, index);
+    };
+    fancyGridView = grid->handleAs<GridView>();
+
+    // Bottom bar: the tournament.
+    Image* bottom = MakeImage(root, "BottomPanel", Sprite{}, look::kBar);
+    RectTransform& bottomRt = bottom->rectTransform();
+    bottomRt.SetAnchors(AnchorPreset::StretchBottom);
+    bottomRt.sizeDelta = {0, 250};
+    bottomPanel = bottom->object().handle();
+    Button* tournament = look::Pill(bottom->object(), "PlayTournamentBtnBottom",
+                                    look::Tr("TOURNAMENT"), {720, 150}, look::kGold, 75);
+    look::Place(tournament, {0.5f, 0.5f}, {0, 0}, {720, 150});
+    if (engine::Object* label = tournament->object().Find("Text"))
+        label->GetComponent<Text>()->color = look::Shade(look::kGold, -0.7f);
+    PlayTournamentBtnBottom = tournament->handleAs<Button>();
+}
+
+// ---- card -------------------------------------------------------------------------
+
+ModeItem* ModeItem::Make(engine::Object& cell) {
+    RectOf(cell);
+    auto* hit = cell.AddComponent<Image>();
+    hit->color = glm::vec4(0.0f);
+    auto* button = cell.AddComponent<Button>();
+    auto* item = cell.AddComponent<ModeItem>();
+
+    Image* body = MakePanel(cell, "Content", look::kGrey, 44);
+    body->rectTransform().Stretch();
+    body->raycastTarget = false;
+    button->targetGraphic = body;
+    item->Content = body->object().handle();
+    item->ImageGame = body->handleAs<Image>();
+    Image* shine = MakeImage(body->object(), "Shine", Sprite::Circle(), {1, 1, 1, 0.18f});
+    shine->raycastTarget = false;
+    look::Place(shine, {0.5f, 1}, {0, -40}, {190, 190}, {0.5f, 1});
+    Text* initials = look::Label(shine->object(), "Initials", "?", 88);
+    RectOf(initials->object()).Stretch();
+    item->Initials = initials->handleAs<Text>();
+    Image* band = MakePanel(body->object(), "NameBand", glm::vec4(0, 0, 0, 0.22f), 30);
+    look::Place(band, {0.5f, 0}, {0, 16}, {288, 110}, {0.5f, 0});
+    band->raycastTarget = false;
+    Text* name = look::Label(band->object(), "TextGame", "", 36);
+    RectOf(name->object()).Stretch(8);
+    name->bestFit = true;
+    name->minSize = 22;
+    name->maxSize = 36;
+    item->TextGame = name->handleAs<Text>();
+
+    Image* fresh = MakePanel(body->object(), "New", look::kGold, 22);
+    look::Place(fresh, {1, 1}, {-12, -12}, {110, 48}, {1, 1});
+    Text* freshText =
+        look::Label(fresh->object(), "Text", look::Tr("NEW"), 30, look::Shade(look::kGold, -0.7f));
+    RectOf(freshText->object()).Stretch();
+    item->New = fresh->object().handle();
+    Image* premium = MakeImage(body->object(), "PremiumMode", Sprite::Circle(), look::kGold);
+    look::Place(premium, {0, 1}, {12, -12}, {56, 56}, {0, 1});
+    look::Label(premium->object(), "Mark", "\u2605", 34, look::Shade(look::kGold, -0.6f));
+    item->PremiumMode = premium->object().handle();
+    Image* reward = MakeImage(body->object(), "RewardImage", Sprite::Circle(), look::kGreen);
+    look::Place(reward, {1, 0}, {-12, 130}, {48, 48}, {1, 0});
+    item->RewardImage = reward->object().handle();
+    for (engine::Object* badge : {&fresh->object(), &premium->object(), &reward->object()})
+        badge->SetActive(false);
+    return item;
+}
+
+void ModeItem::Start() {
+    if (auto* button = GetComponent<Button>())
+        button->onClick.Add(this, &ModeItem::ButtonListener);
+}
+
+void ModeItem::OnDestroy() {
+    if (auto* button = GetComponent<Button>())
+        button->onClick.RemoveAll(this);
+}
+
+void ModeItem::ConfigureCell(const ModeItemInfo& info, int cellIndex) {
+    _cellIndex = cellIndex;
+    _contactInfo = info;
+    if (info.IsMarker()) {
+        if (engine::Object* body = Content.get())
+            body->SetActive(false);
+        return;
+    }
+    if (engine::Object* body = Content.get())
+        body->SetActive(true);
+    const ModeGameSheet* entry = info.key.second.get();
+    if (Image* picture = ImageGame.get())
+        picture->color = entry ? look::ToColor(entry->color) : look::kGrey;
+    if (Text* initials = Initials.get())
+        initials->text = look::Monogram(info.name);
+    if (Text* title = TextGame.get())
+        title->text = look::Upper(info.name);
+    if (engine::Object* badge = New.get())
+        badge->SetActive(info.isNew);
+    if (engine::Object* badge = RewardImage.get())
+        badge->SetActive(info.isRewardWithNew);
+    if (engine::Object* badge = PremiumMode.get())
+        badge->SetActive(info.PremiumMode);
+    IsTwoPlayerModeActice = info.Bot;
+    object().SetActive(true);
+}
+
+void ModeItem::ButtonListener() {
+    if (_contactInfo.IsMarker() || !_contactInfo.key.second)
+        return;
+    HomePanel::OnClickItemListener(_contactInfo.key);
+}
+
+} // namespace Brimo
