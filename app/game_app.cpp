@@ -33,6 +33,7 @@
 #include "services/analytics/quov_firebase_log.h"
 #include "services/consent/brax_ggump.h"
 #include "services/remote/firebase_init.h"
+#include "services/notices/noti_for_inter_ads.h"
 #include "services/revive/revival_bot_mode.h"
 #include "shell/brimo_manager.h"
 #include "shell/mode_game_sheet.h"
@@ -111,6 +112,7 @@ struct GameApp::State {
     int exitCode = 0;
     std::unique_ptr<engine::Monkey> monkey;
     int revivesTaken = 0;
+    double noticeSince = -1;
 
     void Setup(engine::World& w);
     void AfterFrame(engine::World& w);
@@ -260,9 +262,26 @@ void GameApp::State::WatchReport(engine::World& w) {
     }
 }
 
-// Nobody sits in front of a headless run: the revive offer is taken once per
-// match and refused after that, each as soon as its close button shows.
+// Nobody sits in front of a headless run: round notices are continued after a
+// second, and the revive offer is taken once per match and refused after that, each
+// as soon as its close button shows.
 void GameApp::State::AnswerPopups(engine::World& w) {
+    // A round notice waits for Continue; a second is long enough to be read.
+    if (auto* notice = w.FindObjectOfType<NotiForInterAds>()) {
+        engine::Object* red = notice->PlayerRedNoti.get();
+        engine::Object* blue = notice->PlayerBlueNoti.get();
+        const bool redUp = red && red->activeInHierarchy();
+        const bool blueUp = blue && blue->activeInHierarchy();
+        if (!redUp && !blueUp) {
+            noticeSince = -1;
+        } else if (noticeSince < 0) {
+            noticeSince = w.clock().unscaledTime;
+        } else if (w.clock().unscaledTime - noticeSince >= 1.0) {
+            noticeSince = -1;
+            if (redUp) notice->ContinueRedOnClick();
+            if (blueUp) notice->ContinueBlueOnClick();
+        }
+    }
     auto* revive = w.FindObjectOfType<RevivalBotMode>();
     if (!revive || !revive->IsShowing() || !revive->CloseShown()) return;
     if (revivesTaken++ == 0)
