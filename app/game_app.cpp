@@ -28,6 +28,7 @@
 #include "platform/device/local_haptics.h"
 #include "platform/web/curl_web_client.h"
 #include "services/ads/ad_assignment.h"
+#include "services/ads/ads_error_popup.h"
 #include "services/ads/collapsible_banner_ads.h"
 #include "services/analytics/fb_day.h"
 #include "services/analytics/quov_firebase_log.h"
@@ -42,6 +43,7 @@
 #include "shell/ui_manager_brimo.h"
 
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -113,6 +115,7 @@ struct GameApp::State {
     std::unique_ptr<engine::Monkey> monkey;
     int revivesTaken = 0;
     double noticeSince = -1;
+    double errorSince = -1;
 
     void Setup(engine::World& w);
     void AfterFrame(engine::World& w);
@@ -164,8 +167,15 @@ void GameApp::State::Setup(engine::World& w) {
     services->AddComponent<AppGlue>(p);
     services->AddComponent<FirebaseInit>()->Configure(&p.serviceApp, &p.analytics, &p.crash,
                                                       &p.remote);
-    services->AddComponent<AdAssignment>()->Configure(&p.ads, &p.analytics,
-                                                      Tools::LoadConfigureAds());
+    auto* ads = services->AddComponent<AdAssignment>();
+    ads->Configure(&p.ads, &p.analytics, Tools::LoadConfigureAds());
+    // Headless, ad pacing runs on the simulated clock so a seeded run repeats.
+    if (options.headless)
+        ads->SetWallClock([&w] {
+            return std::chrono::system_clock::time_point(
+                std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                    std::chrono::duration<double>(w.clock().realtime)));
+        });
     services->AddComponent<CollapsibleBannerAds>()->Configure(&p.ads, Tools::LoadConfigureAds());
     services->AddComponent<FBDay>()->Configure(&engine::Prefs::Shared(), &p.analytics);
     services->AddComponent<QuovFirebaseLog>()->Configure(
@@ -282,6 +292,17 @@ void GameApp::State::AnswerPopups(engine::World& w) {
             if (blueUp) notice->ContinueBlueOnClick();
         }
     }
+    // The ad-error popup stops time until OK.
+    if (auto* error = w.FindObjectOfType<AdsErrorPopup>(); error && error->IsShowing()) {
+        if (errorSince < 0)
+            errorSince = w.clock().unscaledTime;
+        else if (w.clock().unscaledTime - errorSince >= 1.0) {
+            errorSince = -1;
+            error->OnOkButtonClicked();
+        }
+    } else {
+        errorSince = -1;
+    }
     auto* revive = w.FindObjectOfType<RevivalBotMode>();
     if (!revive || !revive->IsShowing() || !revive->CloseShown()) return;
     if (revivesTaken++ == 0)
@@ -304,7 +325,7 @@ void GameApp::State::AfterFrame(engine::World& w) {
         if (homeSeen && w.clock().unscaledTime - homeAt >= 1.0) StartGame(w);
     }
     WatchReport(w);
-    if (matchOn && engine::Application::Headless()) AnswerPopups(w);
+    if (!options.game.empty() && engine::Application::Headless()) AnswerPopups(w);
     if (monkey && matchOn) monkey->Step(w.input(), w.clock().unscaledDeltaTime);
 }
 
