@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "games/ball/air-hockey/register.h"
+#include "games/arcade/robot-trap/register.h"
 #include "games/arcade/tanks/register.h"
 #include "games/board/tic-tac-toe/register.h"
 #include "games/reflex/sumo/register.h"
@@ -17,6 +18,7 @@ constexpr RegisterFn kGames[] = {
     &RegisterTicTacToe,
     &RegisterSumo,
     &RegisterTanks,
+    &RegisterRobotTrap,
 };
 
 } // namespace

@@ -1,0 +1,16 @@
+#include "games/arcade/robot-trap/robot_bot_control.h"
+
+#include "engine/core/time.h"
+#include "engine/random/random.h"
+
+#include <glm/geometric.hpp>
+
+std::any RobotBotControl::GetInput() {
+    countdown -= engine::Time::deltaTime();
+    if (countdown <= 0.0f) {
+        countdown = engine::Random::Range(0.5f * changeDirectionInterval, changeDirectionInterval);
+        const glm::vec2 d{engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f)};
+        direction = glm::length(d) > 1e-5f ? glm::normalize(d) : glm::vec2(0.0f);
+    }
+    return direction;
+}
