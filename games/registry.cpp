@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "games/ball/air-hockey/register.h"
 #include "games/arcade/robot-trap/register.h"
+#include "games/arcade/table-push/register.h"
 #include "games/arcade/tanks/register.h"
 #include "games/board/tic-tac-toe/register.h"
 #include "games/reflex/sumo/register.h"
@@ -19,6 +20,7 @@ constexpr RegisterFn kGames[] = {
     &RegisterSumo,
     &RegisterTanks,
     &RegisterRobotTrap,
+    &RegisterTablePush,
 };
 
 } // namespace
