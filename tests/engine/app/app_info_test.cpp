@@ -1,6 +1,6 @@
 #include "engine/app/app_info.h"
 #include "engine/log/log.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "engine/assets/records.h"
 #include "engine/log/log.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #include "engine/log/log.h"
 #include "engine/storage/atomic_file.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/log/log.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/prefs.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
