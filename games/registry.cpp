@@ -6,6 +6,7 @@
 #include "games/arcade/table-push/register.h"
 #include "games/arcade/tanks/register.h"
 #include "games/board/tic-tac-toe/register.h"
+#include "games/party/finger-chooser/register.h"
 #include "games/reflex/sumo/register.h"
 
 namespace games {
@@ -21,6 +22,7 @@ constexpr RegisterFn kGames[] = {
     &RegisterTanks,
     &RegisterRobotTrap,
     &RegisterTablePush,
+    &RegisterFingerChooser,
 };
 
 } // namespace
