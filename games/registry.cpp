@@ -7,6 +7,7 @@
 #include "games/arcade/tanks/register.h"
 #include "games/board/tic-tac-toe/register.h"
 #include "games/party/finger-chooser/register.h"
+#include "games/party/spin-wheel/register.h"
 #include "games/reflex/sumo/register.h"
 
 namespace games {
@@ -23,6 +24,7 @@ constexpr RegisterFn kGames[] = {
     &RegisterRobotTrap,
     &RegisterTablePush,
     &RegisterFingerChooser,
+    &RegisterSpinWheel,
 };
 
 } // namespace
