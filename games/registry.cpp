@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "games/ball/air-hockey/register.h"
+#include "games/arcade/archery/register.h"
 #include "games/arcade/robot-trap/register.h"
 #include "games/arcade/table-push/register.h"
 #include "games/arcade/tanks/register.h"
@@ -25,6 +26,7 @@ constexpr RegisterFn kGames[] = {
     &RegisterTablePush,
     &RegisterFingerChooser,
     &RegisterSpinWheel,
+    &RegisterArchery,
 };
 
 } // namespace

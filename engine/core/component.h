@@ -102,3 +102,7 @@ private:
 };
 
 } // namespace engine
+
+// The lookup templates above are defined with Object; including it here means a
+// file that only includes this header still gets them.
+#include "engine/core/object.h"
