@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "games/ball/air-hockey/register.h"
 #include "games/arcade/archery/register.h"
+#include "games/arcade/paint-the-floor/register.h"
 #include "games/arcade/robot-trap/register.h"
 #include "games/arcade/table-push/register.h"
 #include "games/arcade/tanks/register.h"
@@ -27,6 +28,7 @@ constexpr RegisterFn kGames[] = {
     &RegisterFingerChooser,
     &RegisterSpinWheel,
     &RegisterArchery,
+    &RegisterPaintTheFloor,
 };
 
 } // namespace

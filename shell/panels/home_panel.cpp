@@ -169,6 +169,10 @@ void HomePanel::InitializedModeItem() {
         else
             _modeItemInfos.push_back(std::move(info));
     }
+    // There is no spin-wheel page yet: the decider tools follow the duels on the
+    // grid, so they can still be reached.
+    if (!openSpinWheelPage)
+        _modeItemInfos.insert(_modeItemInfos.end(), spinWheelItems.begin(), spinWheelItems.end());
     inOnePlayerTab = false;
     _dataLength = static_cast<int>(_modeItemInfos.size());
     if (GridView* grid = fancyGridView.get()) {

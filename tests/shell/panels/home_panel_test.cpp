@@ -6,7 +6,7 @@ namespace {
 
 class HomePanelTest : public PanelsWorld {};
 
-TEST_F(HomePanelTest, GridHoldsOnlyActiveDuelsAndHandsToolsToTheSpinWheelPage) {
+TEST_F(HomePanelTest, GridHoldsActiveEntriesAndToolsGoToTheSpinWheelPageWhenThereIsOne) {
     EXPECT_TRUE(Shown(home));
     EXPECT_EQ(manager->gameState, GameState::HOME);
     std::vector<int> grid, tools;
@@ -14,8 +14,15 @@ TEST_F(HomePanelTest, GridHoldsOnlyActiveDuelsAndHandsToolsToTheSpinWheelPage) {
         grid.push_back(info.idPrefab);
     for (const auto& info : home->spinWheelItems)
         tools.push_back(info.idPrefab);
-    EXPECT_EQ(grid, (std::vector<int>{1, 2, 4, 5}));
+    // Without a spin-wheel page the tools follow the duels on the grid.
+    EXPECT_EQ(grid, (std::vector<int>{1, 2, 4, 5, 87, 88, 89, 91}));
     EXPECT_EQ(tools, (std::vector<int>{87, 88, 89, 91}));
+    home->openSpinWheelPage = [] {};
+    home->InitializedModeItem();
+    grid.clear();
+    for (const auto& info : home->_modeItemInfos)
+        grid.push_back(info.idPrefab);
+    EXPECT_EQ(grid, (std::vector<int>{1, 2, 4, 5}));
     // What the player sees: one card per duel, named in upper case, coloured as its entry.
     ModeGameSheet::Get(5)->color = {10, 200, 30, 255};
     home->fancyGridView->Refresh();

@@ -96,7 +96,6 @@ TEST_F(Screens, HomeRivalAndBot) {
         EXPECT_TRUE(Near(At(home, {r.x + 20, r.y + r.h * 0.45f}),
                          Brimo::look::ToColor(ModeGameSheet::Get(id)->color)));
     }
-    EXPECT_EQ(CardFor(87), nullptr);
 
     Tap(CardFor(1));
     auto rivalShot = Shot("rival");

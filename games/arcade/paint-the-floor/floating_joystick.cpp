@@ -1,0 +1,91 @@
+#include "games/arcade/paint-the-floor/floating_joystick.h"
+
+#include "engine/core/object.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_system.h"
+
+#include <cmath>
+#include <glm/geometric.hpp>
+
+namespace {
+
+// The painting plane lies this far in front of the camera.
+constexpr float kPlaneDistance = 10.0f;
+
+} // namespace
+
+void FloatingJoystick::Start() {
+    Show(false);
+}
+
+void FloatingJoystick::Update() {
+    const auto& touches = engine::Input::touches();
+    if (finger_ >= 0) {
+        const engine::Touch* held = nullptr;
+        for (const engine::Touch& t : touches)
+            if (t.fingerId == finger_)
+                held = &t;
+        if (!held || held->phase == engine::TouchPhase::Ended ||
+            held->phase == engine::TouchPhase::Canceled) {
+            Release();
+            return;
+        }
+        glm::vec2 d = (held->position - origin_) / (radius > 0 ? radius : 1.0f);
+        const float len = glm::length(d);
+        if (!std::isfinite(len))
+            d = glm::vec2(0.0f);
+        else if (len > 1.0f)
+            d /= len;
+        input_ = d;
+        Place(origin_ + input_ * radius);
+        return;
+    }
+    for (const engine::Touch& t : touches) {
+        if (t.phase != engine::TouchPhase::Began)
+            continue;
+        const glm::vec2 p = t.position;
+        if (p.x < areaMin.x || p.y < areaMin.y || p.x > areaMax.x || p.y > areaMax.y)
+            continue;
+        // A press on a button of the interface is the button's.
+        if (engine::ui::UiSystem::IsPointerOverUI(t.fingerId))
+            continue;
+        finger_ = t.fingerId;
+        origin_ = p;
+        input_ = glm::vec2(0.0f);
+        Show(true);
+        Place(origin_);
+        return;
+    }
+}
+
+void FloatingJoystick::OnDisable() {
+    Release();
+}
+
+void FloatingJoystick::Release() {
+    finger_ = -1;
+    input_ = glm::vec2(0.0f);
+    Show(false);
+}
+
+void FloatingJoystick::Show(bool on) {
+    for (engine::Object* part : {ring.get(), knob.get()})
+        if (part)
+            part->SetActive(on);
+}
+
+void FloatingJoystick::Place(glm::vec2 knobScreen) {
+    engine::Camera* cam = camera.get();
+    if (!cam)
+        return;
+    auto toWorld = [cam](glm::vec2 s) {
+        glm::vec3 w = cam->ScreenToWorldPoint({s, kPlaneDistance});
+        w.z = 0.0f;
+        return w;
+    };
+    if (engine::Object* r = ring.get())
+        r->transform().setPosition(toWorld(origin_));
+    if (engine::Object* k = knob.get())
+        k->transform().setPosition(toWorld(knobScreen));
+}
