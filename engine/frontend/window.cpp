@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/ui/input_field.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -43,6 +44,7 @@ int RunWindow(World& world, const RunOptions& o, const RunHooks& hooks) {
     else
         plain = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     world.renderEnabled = true;
+    SDL_StartTextInput();
 
     const glm::vec2 logical(static_cast<float>(Application::ScreenWidth()),
                             static_cast<float>(Application::ScreenHeight()));
@@ -96,6 +98,10 @@ int RunWindow(World& world, const RunOptions& o, const RunHooks& hooks) {
                 in.Push({FingerId(e.tfinger.fingerId), kind, WindowToScreen(px, ws, logical)});
                 break;
             }
+            case SDL_TEXTINPUT:
+                // Typed text goes to the focused input field.
+                ui::InputField::PushText(e.text.text);
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 int key = e.key.keysym.sym;
