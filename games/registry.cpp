@@ -34,10 +34,7 @@ constexpr RegisterFn kGames[] = {
 } // namespace
 
 void RegisterAll(engine::World& world) {
-    for (RegisterFn fn : kGames)
-        if (fn) fn(world);
+    for (RegisterFn fn : kGames) fn(world);
 }
-
-std::vector<std::string> RegisteredTemplates(engine::World& world) { return world.TemplateNames(); }
 
 } // namespace games

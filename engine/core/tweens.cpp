@@ -37,57 +37,30 @@ Tween DOMove(Transform& t, glm::vec3 to, float d) {
                 Setter<glm::vec3>([&t](glm::vec3 v) { t.setPosition(v); }), to, d);
 }
 
-Tween DOMoveX(Transform& t, float to, float d) {
-    return Make(t, Getter<float>([&t] { return t.position().x; }), Setter<float>([&t](float v) {
-                    glm::vec3 p = t.position();
-                    p.x = v;
-                    t.setPosition(p);
+// One axis of the world (or local) position; the other two stay as they are.
+static Tween MoveAxis(Transform& t, int axis, bool local, float to, float d) {
+    auto get = [&t, local] { return local ? t.localPosition() : t.position(); };
+    auto set = [&t, local](glm::vec3 p) { local ? t.setLocalPosition(p) : t.setPosition(p); };
+    return Make(t, Getter<float>([get, axis] { return get()[axis]; }),
+                Setter<float>([get, set, axis](float v) {
+                    glm::vec3 p = get();
+                    p[axis] = v;
+                    set(p);
                 }),
                 to, d);
 }
 
-Tween DOMoveY(Transform& t, float to, float d) {
-    return Make(t, Getter<float>([&t] { return t.position().y; }), Setter<float>([&t](float v) {
-                    glm::vec3 p = t.position();
-                    p.y = v;
-                    t.setPosition(p);
-                }),
-                to, d);
-}
-
-Tween DOMoveZ(Transform& t, float to, float d) {
-    return Make(t, Getter<float>([&t] { return t.position().z; }), Setter<float>([&t](float v) {
-                    glm::vec3 p = t.position();
-                    p.z = v;
-                    t.setPosition(p);
-                }),
-                to, d);
-}
+Tween DOMoveX(Transform& t, float to, float d) { return MoveAxis(t, 0, false, to, d); }
+Tween DOMoveY(Transform& t, float to, float d) { return MoveAxis(t, 1, false, to, d); }
+Tween DOMoveZ(Transform& t, float to, float d) { return MoveAxis(t, 2, false, to, d); }
 
 Tween DOLocalMove(Transform& t, glm::vec3 to, float d) {
     return Make(t, Getter<glm::vec3>([&t] { return t.localPosition(); }),
                 Setter<glm::vec3>([&t](glm::vec3 v) { t.setLocalPosition(v); }), to, d);
 }
 
-Tween DOLocalMoveX(Transform& t, float to, float d) {
-    return Make(t, Getter<float>([&t] { return t.localPosition().x; }),
-                Setter<float>([&t](float v) {
-                    glm::vec3 p = t.localPosition();
-                    p.x = v;
-                    t.setLocalPosition(p);
-                }),
-                to, d);
-}
-
-Tween DOLocalMoveY(Transform& t, float to, float d) {
-    return Make(t, Getter<float>([&t] { return t.localPosition().y; }),
-                Setter<float>([&t](float v) {
-                    glm::vec3 p = t.localPosition();
-                    p.y = v;
-                    t.setLocalPosition(p);
-                }),
-                to, d);
-}
+Tween DOLocalMoveX(Transform& t, float to, float d) { return MoveAxis(t, 0, true, to, d); }
+Tween DOLocalMoveY(Transform& t, float to, float d) { return MoveAxis(t, 1, true, to, d); }
 
 Tween DOScale(Transform& t, glm::vec3 to, float d) {
     return Make(t, Getter<glm::vec3>([&t] { return t.localScale(); }),

@@ -85,12 +85,12 @@ bool Scheduler::Ready(const RoutineWait& w, RoutinePhase phase) const {
     return false;
 }
 
-bool Scheduler::Advance(Entry& e, Routine& r, RoutinePhase phase, bool) {
+bool Scheduler::Advance(Entry& e, Routine& r, RoutinePhase phase) {
     if (r.done()) return false;
     auto& p = r.promise();
     if (p.wait.kind == WaitKind::Nested) {
         Routine& child = *p.child;
-        if (Advance(e, child, phase, false)) return true;
+        if (Advance(e, child, phase)) return true;
         if (e.stopped) return false;
         p.child.reset();
         p.wait.kind = WaitKind::None;
@@ -119,7 +119,7 @@ void Scheduler::Run(RoutinePhase phase) {
             e.stopped = true;
             continue;
         }
-        if (!Advance(e, e.routine, phase, false)) e.stopped = true;
+        if (!Advance(e, e.routine, phase)) e.stopped = true;
     }
     // Frames are destroyed only here, never while one of them is running.
     std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->stopped; });

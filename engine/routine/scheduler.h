@@ -54,7 +54,7 @@ private:
     };
     // Resumes the routine (and, depth first, its nested routines) as far as it goes.
     // Returns false when the top routine has finished.
-    bool Advance(Entry& e, Routine& r, RoutinePhase phase, bool starting);
+    bool Advance(Entry& e, Routine& r, RoutinePhase phase);
     bool Ready(const RoutineWait& w, RoutinePhase phase) const;
     void Resume(Entry& e, Routine& r);
 

@@ -1,5 +1,7 @@
 #include "games/arcade/archery/register.h"
 
+#include "games/common/build_helpers.h"
+
 #include "games/arcade/archery/archery.h"
 #include "games/arcade/archery/archery_arrow.h"
 #include "games/arcade/archery/archery_bot.h"
@@ -29,6 +31,10 @@
 
 namespace {
 
+using games::Child;
+using games::Sprite;
+using games::Shade;
+
 constexpr const char* kTemplateName = "Archery";
 constexpr float kScreenAspect = 1080.0f / 1920.0f;
 // Physics layer of the target balls, which the bot's aim ray looks for.
@@ -48,29 +54,6 @@ enum Order {
     kArrow = 12,
     kEffect = 20,
 };
-
-engine::Object* Child(engine::World& world, engine::Object& parent, std::string name,
-                      glm::vec2 position) {
-    engine::Object* o = world.CreateObject(std::move(name), &parent);
-    o->transform().setLocalPosition({position, 0.0f});
-    return o;
-}
-
-engine::SpriteRenderer* Sprite(engine::World& world, engine::Object& parent, std::string name,
-                               glm::vec2 position, glm::vec2 size, engine::Sprite2D sprite,
-                               glm::vec4 colour, int order) {
-    engine::Object* o = Child(world, parent, std::move(name), position);
-    auto* r = o->AddComponent<engine::SpriteRenderer>();
-    r->sprite = std::move(sprite);
-    r->size = size;
-    r->color = colour;
-    r->sortingOrder = order;
-    return r;
-}
-
-glm::vec4 Shade(glm::vec4 c, float f) {
-    return {glm::vec3(c) * f, c.a};
-}
 
 engine::Sprite2D SoftCircle(float feather) {
     engine::gfx::ShapeDesc d;

@@ -1,5 +1,7 @@
 #include "games/arcade/paint-the-floor/register.h"
 
+#include "games/common/build_helpers.h"
+
 #include "games/arcade/paint-the-floor/floating_joystick.h"
 #include "games/arcade/paint-the-floor/paint_decal.h"
 #include "games/arcade/paint-the-floor/paint_the_floor_config.h"
@@ -28,6 +30,9 @@
 #include <vector>
 
 namespace {
+
+using games::Child;
+using games::Sprite;
 
 using engine::gfx::ShapeDesc;
 using engine::gfx::ShapeFill;
@@ -62,30 +67,11 @@ enum Order {
     kStickKnob = 51,
 };
 
-engine::Object* Child(engine::World& world, engine::Object& parent, std::string name,
-                      glm::vec2 position) {
-    engine::Object* o = world.CreateObject(std::move(name), &parent);
-    o->transform().setLocalPosition({position, 0.0f});
-    return o;
-}
-
 glm::vec4 Shade(glm::vec4 c, float f) {
     return {glm::min(glm::vec3(c) * f, glm::vec3(1.0f)), c.a};
 }
 glm::vec4 Alpha(glm::vec4 c, float a) {
     return {glm::vec3(c), a};
-}
-
-engine::SpriteRenderer* Sprite(engine::World& world, engine::Object& parent, std::string name,
-                               glm::vec2 position, glm::vec2 size, engine::Sprite2D sprite,
-                               glm::vec4 colour, int order) {
-    engine::Object* o = Child(world, parent, std::move(name), position);
-    auto* r = o->AddComponent<engine::SpriteRenderer>();
-    r->sprite = std::move(sprite);
-    r->size = size;
-    r->color = colour;
-    r->sortingOrder = order;
-    return r;
 }
 
 engine::Sprite2D Soft(ShapeKind kind, float feather) {

@@ -1,5 +1,7 @@
 #include "games/arcade/robot-trap/register.h"
 
+#include "games/common/build_helpers.h"
+
 #include "games/arcade/robot-trap/cannon_bullet.h"
 #include "games/arcade/robot-trap/robot_bot_control.h"
 #include "games/arcade/robot-trap/robot_character.h"
@@ -31,6 +33,10 @@
 
 namespace {
 
+using games::Child;
+using games::Sprite;
+using games::Shade;
+
 constexpr const char* kTemplateName = "RobotTrap";
 constexpr float kScreenAspect = 1080.0f / 1920.0f;
 
@@ -51,29 +57,6 @@ enum Order {
     kBar = 30,
     kEffect = 40,
 };
-
-engine::Object* Child(engine::World& world, engine::Object& parent, std::string name,
-                      glm::vec2 position = {0, 0}) {
-    engine::Object* o = world.CreateObject(std::move(name), &parent);
-    o->transform().setLocalPosition({position, 0.0f});
-    return o;
-}
-
-glm::vec4 Shade(glm::vec4 c, float f) {
-    return {glm::vec3(c) * f, c.a};
-}
-
-engine::SpriteRenderer* Sprite(engine::World& world, engine::Object& parent, std::string name,
-                               glm::vec2 position, glm::vec2 size, engine::Sprite2D sprite,
-                               glm::vec4 colour, int order) {
-    engine::Object* o = Child(world, parent, std::move(name), position);
-    auto* r = o->AddComponent<engine::SpriteRenderer>();
-    r->sprite = std::move(sprite);
-    r->size = size;
-    r->color = colour;
-    r->sortingOrder = order;
-    return r;
-}
 
 engine::Sprite2D Soft(engine::gfx::ShapeKind kind, float feather, float corner = 0.0f) {
     engine::gfx::ShapeDesc d;

@@ -1,5 +1,7 @@
 #include "games/arcade/table-push/table_push_set.h"
 
+#include "games/common/build_helpers.h"
+
 #include "games/arcade/table-push/table_push_config.h"
 #include "games/arcade/table-push/ttb_com.h"
 #include "games/arcade/table-push/ttb_game_init.h"
@@ -19,6 +21,8 @@
 namespace table_push {
 namespace {
 
+using games::Child;
+
 // ---- drawing helpers ----------------------------------------------------------------
 
 constexpr glm::vec4 kSkin{0.96f, 0.78f, 0.62f, 1.0f};
@@ -30,14 +34,6 @@ glm::vec4 Shade(glm::vec4 c, float k) {
 }
 glm::vec4 Tint(glm::vec4 c, float toWhite) {
     return {glm::mix(glm::vec3(c), glm::vec3(1.0f), toWhite), c.a};
-}
-
-engine::Object* Child(engine::World& world, engine::Object& parent, std::string name,
-                      glm::vec2 position, float degrees = 0.0f) {
-    engine::Object* o = world.CreateObject(std::move(name), &parent);
-    o->transform().setLocalPosition({position, 0.0f});
-    o->transform().setLocalEulerAngles({0.0f, 0.0f, degrees});
-    return o;
 }
 
 engine::SpriteRenderer* Draw(engine::Object& o, engine::Sprite2D sprite, glm::vec2 size,

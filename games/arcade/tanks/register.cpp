@@ -1,5 +1,7 @@
 #include "games/arcade/tanks/register.h"
 
+#include "games/common/build_helpers.h"
+
 #include "games/arcade/tanks/tank_com_shot.h"
 #include "games/arcade/tanks/tanks_bullet.h"
 #include "games/arcade/tanks/tanks_camera.h"
@@ -27,6 +29,8 @@
 
 namespace {
 
+using games::Child;
+
 constexpr const char* kTemplateName = "Tanks";
 constexpr const char* kWallTag = "Muro";
 constexpr const char* kTankTag = "Player";
@@ -38,13 +42,6 @@ constexpr int kLayerRedTank = 8;
 constexpr int kLayerBlueTank = 9;
 constexpr int kLayerWall = 10;
 constexpr int kLayerShell = 11;
-
-engine::Object* Child(engine::World& world, engine::Object& parent, std::string name,
-                      glm::vec2 position = {0.0f, 0.0f}) {
-    engine::Object* o = world.CreateObject(std::move(name), &parent);
-    o->transform().setLocalPosition({position, 0.0f});
-    return o;
-}
 
 // A body that slides on the arena floor: no gravity, no spin of its own.
 engine::Rigidbody2D* FloorBody(engine::Object& o, float mass, float drag) {

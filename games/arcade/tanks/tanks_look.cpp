@@ -1,5 +1,7 @@
 #include "games/arcade/tanks/tanks_look.h"
 
+#include "games/common/build_helpers.h"
+
 #include "games/arcade/tanks/tanks_config.h"
 #include "games/arcade/tanks/tanks_stick_knob.h"
 
@@ -16,6 +18,8 @@
 namespace tanks {
 namespace {
 
+using games::Shade;
+
 // Draw orders, back to front.
 constexpr int kFloor = -100;
 constexpr int kFloorLines = -95;
@@ -31,9 +35,6 @@ constexpr int kShell = 20;
 constexpr int kSmoke = 25;
 constexpr int kBurst = 30;
 
-glm::vec4 Shade(glm::vec4 c, float f) {
-    return {glm::vec3(c) * f, c.a};
-}
 glm::vec4 Mix(glm::vec4 a, glm::vec4 b, float t) {
     return a + (b - a) * t;
 }

@@ -1,5 +1,7 @@
 #include "games/ball/air-hockey/register.h"
 
+#include "games/common/build_helpers.h"
+
 #include "games/ball/air-hockey/ai_hockey_paddle.h"
 #include "games/ball/air-hockey/air_hockey_config.h"
 #include "games/ball/air-hockey/air_hockey_controller.h"
@@ -20,15 +22,10 @@
 
 namespace {
 
+using games::Child;
+
 constexpr const char* kTemplateName = "AirHockey";
 constexpr const char* kWallTag = "Muro";
-
-engine::Object* Child(engine::World& world, engine::Object& parent, std::string name,
-                      glm::vec2 position) {
-    engine::Object* o = world.CreateObject(std::move(name), &parent);
-    o->transform().setLocalPosition({position, 0.0f});
-    return o;
-}
 
 void Wall(engine::World& world, engine::Object& parent, std::string name, glm::vec2 center,
           glm::vec2 size, float bounciness) {

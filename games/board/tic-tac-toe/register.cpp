@@ -1,5 +1,7 @@
 #include "games/board/tic-tac-toe/register.h"
 
+#include "games/common/build_helpers.h"
+
 #include "games/board/tic-tac-toe/quov_tic_tac_toe_brain.h"
 #include "games/board/tic-tac-toe/tic_tac_toe_com.h"
 #include "games/board/tic-tac-toe/tic_tac_toe_config.h"
@@ -23,6 +25,8 @@
 
 namespace {
 
+using games::Child;
+
 constexpr const char* kTemplateName = "TicTacToe";
 constexpr float kCameraDistance = 10.0f;
 
@@ -37,14 +41,6 @@ constexpr int kPanelOrder = 0;
 constexpr int kGridOrder = 2;
 constexpr int kPieceOrder = 4;
 constexpr int kWinLineOrder = 6;
-
-engine::Object* Child(engine::World& world, engine::Object& parent, std::string name,
-                      glm::vec2 position, float angle = 0.0f) {
-    engine::Object* o = world.CreateObject(std::move(name), &parent);
-    o->transform().setLocalPosition({position, 0.0f});
-    o->transform().setLocalEulerAngles({0.0f, 0.0f, angle});
-    return o;
-}
 
 engine::SpriteRenderer* Sprite(engine::Object& o, engine::Sprite2D sprite, glm::vec2 size,
                                glm::vec4 color, int order) {

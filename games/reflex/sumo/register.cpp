@@ -1,5 +1,7 @@
 #include "games/reflex/sumo/register.h"
 
+#include "games/common/build_helpers.h"
+
 #include "games/reflex/sumo/btn_press_fx.h"
 #include "games/reflex/sumo/sumo_com.h"
 #include "games/reflex/sumo/sumo_config.h"
@@ -24,6 +26,10 @@
 
 namespace {
 
+using games::Child;
+using games::Sprite;
+using games::Shade;
+
 constexpr const char* kTemplateName = "Sumo";
 constexpr const char* kBlueObjectName = "Sumoka_Blu";
 constexpr float kScreenAspect = 1080.0f / 1920.0f;
@@ -47,29 +53,6 @@ enum Order {
     kHands = 14,
     kEffect = 20,
 };
-
-engine::Object* Child(engine::World& world, engine::Object& parent, std::string name,
-                      glm::vec2 position) {
-    engine::Object* o = world.CreateObject(std::move(name), &parent);
-    o->transform().setLocalPosition({position, 0.0f});
-    return o;
-}
-
-glm::vec4 Shade(glm::vec4 c, float f) {
-    return {glm::vec3(c) * f, c.a};
-}
-
-engine::SpriteRenderer* Sprite(engine::World& world, engine::Object& parent, std::string name,
-                               glm::vec2 position, glm::vec2 size, engine::Sprite2D sprite,
-                               glm::vec4 colour, int order) {
-    engine::Object* o = Child(world, parent, std::move(name), position);
-    auto* r = o->AddComponent<engine::SpriteRenderer>();
-    r->sprite = std::move(sprite);
-    r->size = size;
-    r->color = colour;
-    r->sortingOrder = order;
-    return r;
-}
 
 // A shape whose colours are baked in (gradients); the renderer's tint stays white.
 engine::Sprite2D Gradient(engine::gfx::ShapeKind kind, engine::gfx::ShapeFill fill, glm::vec4 a,

@@ -1,0 +1,31 @@
+#include "games/common/build_helpers.h"
+
+#include "engine/core/world.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace games {
+
+engine::Object* Child(engine::World& world, engine::Object& parent, std::string name,
+                      glm::vec2 position, float degrees) {
+    engine::Object* o = world.CreateObject(std::move(name), &parent);
+    o->transform().setLocalPosition({position, 0.0f});
+    if (degrees != 0.0f)
+        o->transform().setLocalEulerAngles({0.0f, 0.0f, degrees});
+    return o;
+}
+
+engine::SpriteRenderer* Sprite(engine::World& world, engine::Object& parent, std::string name,
+                               glm::vec2 position, glm::vec2 size, engine::Sprite2D sprite,
+                               glm::vec4 colour, int order) {
+    engine::Object* o = Child(world, parent, std::move(name), position);
+    auto* r = o->AddComponent<engine::SpriteRenderer>();
+    r->sprite = std::move(sprite);
+    r->size = size;
+    r->color = colour;
+    r->sortingOrder = order;
+    return r;
+}
+
+glm::vec4 Shade(glm::vec4 c, float f) { return {glm::vec3(c) * f, c.a}; }
+
+} // namespace games

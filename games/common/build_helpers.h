@@ -1,0 +1,29 @@
+#pragma once
+// Small builders the game templates share: a positioned child object, a tinted
+// sprite on one, and a darker shade of a colour.
+#include "engine/render/sprite2d.h"
+
+#include <glm/glm.hpp>
+#include <string>
+
+namespace engine {
+class World;
+class Object;
+class SpriteRenderer;
+} // namespace engine
+
+namespace games {
+
+// A child of `parent` at a local position, turned by `degrees` about z.
+engine::Object* Child(engine::World& world, engine::Object& parent, std::string name,
+                      glm::vec2 position = {0.0f, 0.0f}, float degrees = 0.0f);
+
+// A child carrying a sprite of `size` world units, tinted, at a sorting order.
+engine::SpriteRenderer* Sprite(engine::World& world, engine::Object& parent, std::string name,
+                               glm::vec2 position, glm::vec2 size, engine::Sprite2D sprite,
+                               glm::vec4 colour, int order);
+
+// The colour's rgb scaled by `f`, alpha kept.
+glm::vec4 Shade(glm::vec4 c, float f);
+
+} // namespace games
