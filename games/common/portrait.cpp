@@ -21,6 +21,10 @@ ScreenHalf HalfOfScreen(bool top, glm::vec2 screen) {
                : ScreenHalf{{0.0f, 0.0f}, {screen.x, screen.y * 0.5f}};
 }
 
+bool InTopHalf(glm::vec2 point, glm::vec2 screen) {
+    return point.y >= screen.y * 0.5f;
+}
+
 float SideSign(bool top) {
     return top ? 1.0f : -1.0f;
 }

@@ -28,6 +28,8 @@ struct ScreenHalf {
     glm::vec2 max{0.0f};
 };
 ScreenHalf HalfOfScreen(bool top, glm::vec2 screen = kScreen);
+// Whether a screen point is the top player's; the line between the halves is his.
+bool InTopHalf(glm::vec2 point, glm::vec2 screen = kScreen);
 // +1 for the top player, -1 for the bottom one: the side of the field his things stand on.
 float SideSign(bool top);
 

@@ -10,8 +10,15 @@
 
 namespace games {
 
-SoundTable::SoundTable(std::string owner, std::vector<std::string> names)
-    : owner_(std::move(owner)), names_(std::move(names)) {}
+SoundTable::SoundTable(std::string owner, std::initializer_list<SoundRow> rows)
+    : owner_(std::move(owner)) {
+    for (const SoundRow& row : rows)
+        Add(row);
+}
+
+void SoundTable::LimitTo(std::vector<std::string> names) {
+    names_ = std::move(names);
+}
 
 bool SoundTable::Known(std::string_view name) const {
     return names_.empty() || std::find(names_.begin(), names_.end(), name) != names_.end();
@@ -46,17 +53,26 @@ bool SoundTable::Add(std::string name, std::string clip, float volume) {
     return Add(std::move(row));
 }
 
+namespace {
+
+// What the two players' rows share; the clip and the wake flag differ in type or name.
+template <class Row> Row Common(const SoundRow& r) {
+    Row s;
+    s.name = r.name;
+    s.volume = r.volume;
+    s.pitch = r.pitch;
+    s.loop = r.loop;
+    return s;
+}
+
+} // namespace
+
 std::vector<Brimo::Sound> SoundTable::ShellSounds() const {
     std::vector<Brimo::Sound> out;
     for (const SoundRow& r : rows_) {
-        Brimo::Sound s;
-        s.name = r.name;
-        s.clip = r.clip;
-        s.volume = r.volume;
-        s.pitch = r.pitch;
-        s.loop = r.loop;
-        s.playOnAwake = r.playOnAwake;
-        out.push_back(std::move(s));
+        out.push_back(Common<Brimo::Sound>(r));
+        out.back().clip = r.clip;
+        out.back().playOnAwake = r.playOnAwake;
     }
     return out;
 }
@@ -64,14 +80,9 @@ std::vector<Brimo::Sound> SoundTable::ShellSounds() const {
 std::vector<QuovSound> SoundTable::QuovSounds() const {
     std::vector<QuovSound> out;
     for (const SoundRow& r : rows_) {
-        QuovSound s;
-        s.name = r.name;
-        s.clip = engine::LoadClip(r.clip);
-        s.volume = r.volume;
-        s.pitch = r.pitch;
-        s.loop = r.loop;
-        s.playAwake = r.playOnAwake;
-        out.push_back(std::move(s));
+        out.push_back(Common<QuovSound>(r));
+        out.back().clip = engine::LoadClip(r.clip);
+        out.back().playAwake = r.playOnAwake;
     }
     return out;
 }

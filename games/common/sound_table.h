@@ -2,6 +2,7 @@
 // A game's named sounds: the name its code plays each by, and the library clip
 // behind it. The table is built once in the template and handed to the player the
 // game uses (the shell's `Brimo::AudioInGame` or a `QuovSoundManagement`).
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,9 +25,12 @@ struct SoundRow {
 
 class SoundTable {
 public:
-    // `owner` names the game in log lines. With `names` (the names the game's code
-    // plays) only those are taken; without, any name is.
-    explicit SoundTable(std::string owner, std::vector<std::string> names = {});
+    // `owner` names the game in log lines; `rows` are added as Add takes them.
+    explicit SoundTable(std::string owner, std::initializer_list<SoundRow> rows = {});
+
+    // From now on only these names (the ones the game's code plays) are taken: for
+    // tables whose rows are authored. Without it any name is.
+    void LimitTo(std::vector<std::string> names);
 
     // Adds the row; an empty name, a name already in the table (the first row keeps
     // it) or one the game never plays is refused with a log line. True when taken.

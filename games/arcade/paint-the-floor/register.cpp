@@ -362,9 +362,9 @@ PFTimeCounter* BuildClock(engine::World& world, engine::Object& root) {
 
 games::SoundTable Sounds(const PaintTheFloorConfig& c) {
     using Buff = PFBuff::BuffType;
-    games::SoundTable table("PaintTheFloor",
-                            {Brimo::PFManager::kMoveSound, PFBuff::SoundName(Buff::SpeedUp),
-                             PFBuff::SoundName(Buff::BombUp), PFBuff::SoundName(Buff::ScaleUp)});
+    games::SoundTable table("PaintTheFloor");
+    table.LimitTo({Brimo::PFManager::kMoveSound, PFBuff::SoundName(Buff::SpeedUp),
+                   PFBuff::SoundName(Buff::BombUp), PFBuff::SoundName(Buff::ScaleUp)});
     for (const PaintTheFloorConfig::SoundRow& row : c.sounds)
         table.Add({row.name, row.clip, row.volume, 1.0f, row.loop});
     return table;

@@ -217,12 +217,17 @@ void HealthBar(engine::World& world, engine::Object& root, const Robot& robot, b
 
 // The parts every trap has: its root (state), its art under "Body" (animated),
 // lamps that light while it works.
+template <class Trap> struct TrapParts {
+    Trap* trap;
+    engine::Object* body;
+    RobotTrapLight* light;
+};
+
 template <class Trap>
-Trap* TrapRoot(engine::World& world, engine::Object& parent, const char* name, int damage,
-               float interval, const RobotTrapConfig& c, engine::Object*& body,
-               RobotTrapLight*& light) {
+TrapParts<Trap> TrapRoot(engine::World& world, engine::Object& parent, const char* name, int damage,
+                         float interval, const RobotTrapConfig& c) {
     engine::Object* o = Child(world, parent, name);
-    body = Child(world, *o, "Body");
+    engine::Object* body = Child(world, *o, "Body");
     body->transform().setLocalScale(glm::vec3(0.0f));
     auto* anim = o->AddComponent<RobotTrapAnim>();
     anim->body = body->handle();
@@ -230,10 +235,10 @@ Trap* TrapRoot(engine::World& world, engine::Object& parent, const char* name, i
     trap->Damage = damage;
     trap->Interval = interval;
     trap->anim = anim->template handleAs<RobotTrapAnim>();
-    light = o->AddComponent<RobotTrapLight>();
+    auto* light = o->AddComponent<RobotTrapLight>();
     light->idle = c.idleTrapColour;
     light->armed = c.armedTrapColour;
-    return trap;
+    return {trap, body, light};
 }
 
 engine::Collider2D* Reach(engine::World& world, engine::Object& trap, glm::vec2 at, bool circle,
@@ -256,10 +261,8 @@ engine::Collider2D* Reach(engine::World& world, engine::Object& trap, glm::vec2 
 }
 
 RobotTrapBase* MakeBlade(engine::World& world, engine::Object& parent, const RobotTrapConfig& c) {
-    engine::Object* body = nullptr;
-    RobotTrapLight* light = nullptr;
-    auto* blade = TrapRoot<RobotTrapBlade>(world, parent, "Blade", c.bladeDamage, c.bladeInterval,
-                                           c, body, light);
+    auto [blade, body, light] =
+        TrapRoot<RobotTrapBlade>(world, parent, "Blade", c.bladeDamage, c.bladeInterval, c);
     const float r = c.bladeRadius;
     for (int i = 0; i < 4; ++i) {
         engine::Object* arm = Child(world, *body, "Edge");
@@ -301,10 +304,8 @@ void TurretBase(engine::World& world, engine::Object& body, RobotTrapLight& ligh
 }
 
 RobotTrapBase* MakeCannon(engine::World& world, engine::Object& parent, const RobotTrapConfig& c) {
-    engine::Object* body = nullptr;
-    RobotTrapLight* light = nullptr;
-    auto* cannon = TrapRoot<RobotTrapCannon>(world, parent, "Cannon", c.cannonDamage,
-                                             c.cannonInterval, c, body, light);
+    auto [cannon, body, light] =
+        TrapRoot<RobotTrapCannon>(world, parent, "Cannon", c.cannonDamage, c.cannonInterval, c);
     Sprite(world, *body, "Barrel", {0, 0.45f}, {0.32f, 0.7f}, engine::Sprite2D::RoundedRect(0.08f),
            glm::vec4(0.18f, 0.18f, 0.2f, 1), kTrap);
     TurretBase(world, *body, *light);
@@ -316,10 +317,8 @@ RobotTrapBase* MakeCannon(engine::World& world, engine::Object& parent, const Ro
 }
 
 RobotTrapBase* MakeLazer(engine::World& world, engine::Object& parent, const RobotTrapConfig& c) {
-    engine::Object* body = nullptr;
-    RobotTrapLight* light = nullptr;
-    auto* lazer = TrapRoot<RobotTrapLazer>(world, parent, "Lazer", c.lazerDamage, c.lazerInterval,
-                                           c, body, light);
+    auto [lazer, body, light] =
+        TrapRoot<RobotTrapLazer>(world, parent, "Lazer", c.lazerDamage, c.lazerInterval, c);
     engine::Object* turret = Child(world, *body, "Turret");
     TurretBase(world, *turret, *light);
     Sprite(world, *turret, "Emitter", {0, 0.4f}, {0.5f, 0.3f}, engine::Sprite2D::RoundedRect(0.1f),

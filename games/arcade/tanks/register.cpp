@@ -212,11 +212,10 @@ engine::Object* Sticks(engine::Object& canvas, const std::string& name, const Ta
 }
 
 games::SoundTable Sounds(const TanksConfig& c) {
-    games::SoundTable table("Tanks");
-    table.Add({"Engine", c.engineClip, c.engineVolume, c.enginePitch, true, true});
-    table.Add("Shoot", c.shootClip, 0.5f);
-    table.Add("Hit", c.hitClip);
-    return table;
+    return games::SoundTable("Tanks",
+                             {{"Engine", c.engineClip, c.engineVolume, c.enginePitch, true, true},
+                              {"Shoot", c.shootClip, 0.5f},
+                              {"Hit", c.hitClip}});
 }
 
 } // namespace

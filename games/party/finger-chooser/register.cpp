@@ -35,11 +35,8 @@ constexpr glm::vec4 kHintText{1.0f, 1.0f, 1.0f, 0.8f};
 constexpr float kCameraSize = 5.0f;
 
 games::SoundTable Sounds() {
-    games::SoundTable table("FingerChooser");
-    table.Add("Btn", "button");
-    table.Add("GameOver", "bell");
-    table.Add("BattleWin", "win");
-    return table;
+    return games::SoundTable("FingerChooser",
+                             {{"Btn", "button"}, {"GameOver", "bell"}, {"BattleWin", "win"}});
 }
 
 engine::ui::RectTransform* Rect(engine::ui::Graphic* g) {

@@ -221,11 +221,8 @@ SPW_ResetSpinWheelPanel* BuildReset(engine::ui::Parent canvas) {
 }
 
 games::SoundTable Sounds() {
-    games::SoundTable table("SpinWheel");
-    table.Add("Btn", "start_click");
-    table.Add("btn", "click");
-    table.Add("BattleWin", "win");
-    return table;
+    return games::SoundTable("SpinWheel",
+                             {{"Btn", "start_click"}, {"btn", "click"}, {"BattleWin", "win"}});
 }
 
 } // namespace

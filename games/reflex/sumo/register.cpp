@@ -277,10 +277,8 @@ Wrestler BuildWrestler(engine::World& world, engine::Object& root, const SumoCon
 }
 
 games::SoundTable Sounds(const SumoConfig& c) {
-    games::SoundTable table("Sumo");
-    table.Add(SumoPlayer::kRedSound, c.redTapClip);
-    table.Add(SumoPlayer::kBlueSound, c.blueTapClip);
-    return table;
+    return games::SoundTable(
+        "Sumo", {{SumoPlayer::kRedSound, c.redTapClip}, {SumoPlayer::kBlueSound, c.blueTapClip}});
 }
 
 } // namespace
