@@ -2,6 +2,7 @@
 
 #include "games/common/build_helpers.h"
 #include "games/common/camera_kit.h"
+#include "games/common/particle_burst.h"
 #include "games/common/portrait.h"
 #include "games/common/soft_shapes.h"
 #include "games/common/sound_table.h"
@@ -167,21 +168,16 @@ ArcherySpawnTarget* BuildTargets(engine::World& world, engine::Object& root,
 
 ArcheryEffect* BuildEffect(engine::World& world, engine::Object& root, const ArcheryConfig& c) {
     engine::Object* o = Child(world, root, "EffectHit", {0, 0});
-    auto* ps = o->AddComponent<engine::ParticleSystem>();
-    ps->main.duration = 0.4f;
-    ps->main.loop = false;
-    ps->main.playOnAwake = false;
-    ps->main.startLifetime = {0.3f, 0.45f};
-    ps->main.startSpeed = {3.0f, 5.0f};
-    ps->main.startSize = {0.18f, 0.32f};
-    ps->main.startColor = Shade(c.ballColour, 1.1f);
-    ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-    ps->main.maxParticles = 200;
-    ps->emission.rateOverTime = 0.0f;
-    ps->shape.shapeType = engine::ParticleSystemShapeType::Circle;
-    ps->shape.radius = 0.2f;
-    ps->sizeOverLifetime.enabled = true;
-    ps->sortingOrder = kEffect;
+    // The controller emits the particles itself, as many as the hit asks for.
+    games::AddBurst(*o, {.duration = 0.4f,
+                         .lifetime = {0.3f, 0.45f},
+                         .speed = {3.0f, 5.0f},
+                         .size = {0.18f, 0.32f},
+                         .colour = Shade(c.ballColour, 1.1f),
+                         .maxParticles = 200,
+                         .radius = 0.2f,
+                         .shrink = true,
+                         .order = kEffect});
     auto* fx = o->AddComponent<ArcheryEffect>();
     fx->index = c.effectIndex;
     return fx;

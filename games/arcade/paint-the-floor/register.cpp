@@ -2,6 +2,7 @@
 
 #include "games/common/build_helpers.h"
 #include "games/common/camera_kit.h"
+#include "games/common/particle_burst.h"
 #include "games/common/portrait.h"
 #include "games/common/soft_shapes.h"
 #include "games/common/sound_table.h"
@@ -156,33 +157,29 @@ engine::Object* BuildSpawnPoints(engine::World& world, engine::Object& root,
 engine::ParticleSystem* Particles(engine::World& world, engine::Object& parent, std::string name,
                                   glm::vec4 colour, bool burst) {
     engine::Object* o = Child(world, parent, std::move(name), {0, 0});
-    auto* ps = o->AddComponent<engine::ParticleSystem>();
-    ps->main.playOnAwake = false;
-    ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-    ps->main.startColor = colour;
-    ps->shape.shapeType = engine::ParticleSystemShapeType::Circle;
-    ps->sortingOrder = kParticles;
-    ps->sizeOverLifetime.enabled = true;
-    if (burst) {
-        ps->main.duration = 0.6f;
-        ps->main.loop = false;
-        ps->main.startLifetime = {0.35f, 0.6f};
-        ps->main.startSpeed = {6.0f, 12.0f};
-        ps->main.startSize = {0.5f, 1.1f};
-        ps->main.maxParticles = 80;
-        ps->emission.rateOverTime = 0.0f;
-        ps->emission.bursts = {engine::ParticleBurst{0.0f, 48, 1, 0.01f, 1.0f}};
-        ps->shape.radius = 0.6f;
-    } else {
-        ps->main.duration = 1.0f;
-        ps->main.loop = true;
-        ps->main.startLifetime = {0.25f, 0.45f};
-        ps->main.startSpeed = {0.5f, 2.0f};
-        ps->main.startSize = {0.25f, 0.5f};
-        ps->main.maxParticles = 60;
-        ps->emission.rateOverTime = 45.0f;
-        ps->shape.radius = 0.8f;
-    }
+    if (burst)
+        return games::AddBurst(*o, {.duration = 0.6f,
+                                    .lifetime = {0.35f, 0.6f},
+                                    .speed = {6.0f, 12.0f},
+                                    .size = {0.5f, 1.1f},
+                                    .colour = colour,
+                                    .count = 48,
+                                    .maxParticles = 80,
+                                    .radius = 0.6f,
+                                    .shrink = true,
+                                    .order = kParticles});
+    // The speed trail streams for as long as it plays.
+    auto* ps = games::AddBurst(*o, {.duration = 1.0f,
+                                    .lifetime = {0.25f, 0.45f},
+                                    .speed = {0.5f, 2.0f},
+                                    .size = {0.25f, 0.5f},
+                                    .colour = colour,
+                                    .maxParticles = 60,
+                                    .radius = 0.8f,
+                                    .shrink = true,
+                                    .order = kParticles});
+    ps->main.loop = true;
+    ps->emission.rateOverTime = 45.0f;
     return ps;
 }
 

@@ -2,6 +2,7 @@
 
 #include "games/common/build_helpers.h"
 #include "games/common/camera_kit.h"
+#include "games/common/particle_burst.h"
 #include "games/common/portrait.h"
 #include "games/common/soft_shapes.h"
 #include "games/common/tints.h"
@@ -135,23 +136,16 @@ struct Robot {
 };
 
 engine::ParticleSystem* HitEffect(engine::World& world, engine::Object& parent) {
-    engine::Object* o = Child(world, parent, "TakeDamageEffect");
-    auto* ps = o->AddComponent<engine::ParticleSystem>();
-    ps->main.duration = 0.3f;
-    ps->main.loop = false;
-    ps->main.playOnAwake = false;
-    ps->main.startLifetime = {0.2f, 0.35f};
-    ps->main.startSpeed = {2.0f, 4.5f};
-    ps->main.startSize = {0.1f, 0.22f};
-    ps->main.startColor = glm::vec4(1.0f, 0.85f, 0.3f, 1.0f);
-    ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-    ps->main.maxParticles = 48;
-    ps->emission.rateOverTime = 0.0f;
-    ps->emission.bursts = {engine::ParticleBurst{0.0f, 12, 1, 0.01f, 1.0f}};
-    ps->shape.shapeType = engine::ParticleSystemShapeType::Circle;
-    ps->shape.radius = 0.3f;
-    ps->sortingOrder = kEffect;
-    return ps;
+    return games::AddBurst(*Child(world, parent, "TakeDamageEffect"),
+                           {.duration = 0.3f,
+                            .lifetime = {0.2f, 0.35f},
+                            .speed = {2.0f, 4.5f},
+                            .size = {0.1f, 0.22f},
+                            .colour = glm::vec4(1.0f, 0.85f, 0.3f, 1.0f),
+                            .count = 12,
+                            .maxParticles = 48,
+                            .radius = 0.3f,
+                            .order = kEffect});
 }
 
 Robot BuildRobot(engine::World& world, engine::Object& root, const RobotTrapConfig& c, bool red) {

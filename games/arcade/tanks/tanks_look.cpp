@@ -1,6 +1,7 @@
 #include "games/arcade/tanks/tanks_look.h"
 
 #include "games/common/build_helpers.h"
+#include "games/common/particle_burst.h"
 #include "games/common/soft_shapes.h"
 #include "games/common/tints.h"
 
@@ -43,24 +44,18 @@ constexpr int kBurst = 30;
 // One burst of particles flying out in the x-y plane, fading as they go.
 engine::ParticleSystem* Burst(engine::Object& o, int count, glm::vec2 speed, glm::vec2 life,
                               glm::vec2 size, glm::vec4 from, glm::vec4 to, int order) {
-    auto* ps = o.AddComponent<engine::ParticleSystem>();
-    ps->main.duration = 0.5f;
-    ps->main.loop = false;
-    ps->main.playOnAwake = false;
-    ps->main.startLifetime = {life.x, life.y};
-    ps->main.startSpeed = {speed.x, speed.y};
-    ps->main.startSize = {size.x, size.y};
-    ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-    ps->main.maxParticles = count * 2;
-    ps->emission.rateOverTime = 0.0f;
-    ps->emission.bursts = {engine::ParticleBurst{0.0f, count, 1, 0.01f, 1.0f}};
-    ps->shape.shapeType = engine::ParticleSystemShapeType::Circle;
-    ps->shape.radius = 0.12f;
+    // The colour comes from the fade over life alone.
+    auto* ps = games::AddBurst(o, {.duration = 0.5f,
+                                   .lifetime = life,
+                                   .speed = speed,
+                                   .size = size,
+                                   .count = count,
+                                   .radius = 0.12f,
+                                   .shrink = true,
+                                   .order = order});
     ps->colorOverLifetime.enabled = true;
     ps->colorOverLifetime.color = engine::Gradient::Linear(from, to);
-    ps->sizeOverLifetime.enabled = true;
     ps->sizeOverLifetime.size = engine::AnimationCurve::Linear(0, 1, 1, 0.35f);
-    ps->sortingOrder = order;
     return ps;
 }
 

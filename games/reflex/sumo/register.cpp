@@ -2,6 +2,7 @@
 
 #include "games/common/build_helpers.h"
 #include "games/common/camera_kit.h"
+#include "games/common/particle_burst.h"
 #include "games/common/portrait.h"
 #include "games/common/soft_shapes.h"
 #include "games/common/sound_table.h"
@@ -180,24 +181,17 @@ struct Wrestler {
 
 engine::ParticleSystem* BuildEffect(engine::World& world, engine::Object& parent,
                                     glm::vec2 position, glm::vec4 colour) {
-    engine::Object* o = Child(world, parent, "Effect", position);
-    auto* ps = o->AddComponent<engine::ParticleSystem>();
-    ps->main.duration = 0.4f;
-    ps->main.loop = false;
-    ps->main.playOnAwake = false;
-    ps->main.startLifetime = {0.25f, 0.4f};
-    ps->main.startSpeed = {2.0f, 4.0f};
-    ps->main.startSize = {0.15f, 0.3f};
-    ps->main.startColor = colour;
-    ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-    ps->main.maxParticles = 64;
-    ps->emission.rateOverTime = 0.0f;
-    ps->emission.bursts = {engine::ParticleBurst{0.0f, 14, 1, 0.01f, 1.0f}};
-    ps->shape.shapeType = engine::ParticleSystemShapeType::Circle;
-    ps->shape.radius = 0.25f;
-    ps->sizeOverLifetime.enabled = true;
-    ps->sortingOrder = kEffect;
-    return ps;
+    return games::AddBurst(*Child(world, parent, "Effect", position),
+                           {.duration = 0.4f,
+                            .lifetime = {0.25f, 0.4f},
+                            .speed = {2.0f, 4.0f},
+                            .size = {0.15f, 0.3f},
+                            .colour = colour,
+                            .count = 14,
+                            .maxParticles = 64,
+                            .radius = 0.25f,
+                            .shrink = true,
+                            .order = kEffect});
 }
 
 Wrestler BuildWrestler(engine::World& world, engine::Object& root, const SumoConfig& c, bool red) {
