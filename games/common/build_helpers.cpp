@@ -17,15 +17,25 @@ engine::Object* Child(engine::World& world, engine::Object& parent, std::string 
 engine::SpriteRenderer* Sprite(engine::World& world, engine::Object& parent, std::string name,
                                glm::vec2 position, glm::vec2 size, engine::Sprite2D sprite,
                                glm::vec4 colour, int order) {
-    engine::Object* o = Child(world, parent, std::move(name), position);
-    auto* r = o->AddComponent<engine::SpriteRenderer>();
+    return Draw(*Child(world, parent, std::move(name), position), std::move(sprite), size, colour,
+                order);
+}
+
+engine::SpriteRenderer* Sprite(engine::Object& parent, std::string name, glm::vec2 position,
+                               glm::vec2 size, engine::Sprite2D sprite, glm::vec4 colour,
+                               int order) {
+    return Sprite(parent.world(), parent, std::move(name), position, size, std::move(sprite),
+                  colour, order);
+}
+
+engine::SpriteRenderer* Draw(engine::Object& object, engine::Sprite2D sprite, glm::vec2 size,
+                             glm::vec4 colour, int order) {
+    auto* r = object.AddComponent<engine::SpriteRenderer>();
     r->sprite = std::move(sprite);
     r->size = size;
     r->color = colour;
     r->sortingOrder = order;
     return r;
 }
-
-glm::vec4 Shade(glm::vec4 c, float f) { return {glm::vec3(c) * f, c.a}; }
 
 } // namespace games

@@ -1,6 +1,6 @@
 #pragma once
-// Small builders the game templates share: a positioned child object, a tinted
-// sprite on one, and a darker shade of a colour.
+// Small builders the game templates share: a positioned child object and a tinted
+// sprite, on a new child or on an object of its own.
 #include "engine/render/sprite2d.h"
 
 #include <glm/glm.hpp>
@@ -22,8 +22,13 @@ engine::Object* Child(engine::World& world, engine::Object& parent, std::string 
 engine::SpriteRenderer* Sprite(engine::World& world, engine::Object& parent, std::string name,
                                glm::vec2 position, glm::vec2 size, engine::Sprite2D sprite,
                                glm::vec4 colour, int order);
+// The same in the parent's own world.
+engine::SpriteRenderer* Sprite(engine::Object& parent, std::string name, glm::vec2 position,
+                               glm::vec2 size, engine::Sprite2D sprite, glm::vec4 colour,
+                               int order);
 
-// The colour's rgb scaled by `f`, alpha kept.
-glm::vec4 Shade(glm::vec4 c, float f);
+// The sprite drawn by `object` itself.
+engine::SpriteRenderer* Draw(engine::Object& object, engine::Sprite2D sprite, glm::vec2 size,
+                             glm::vec4 colour, int order);
 
 } // namespace games

@@ -1,6 +1,12 @@
 #include "games/arcade/archery/register.h"
 
 #include "games/common/build_helpers.h"
+#include "games/common/camera_kit.h"
+#include "games/common/particle_burst.h"
+#include "games/common/portrait.h"
+#include "games/common/soft_shapes.h"
+#include "games/common/sound_table.h"
+#include "games/common/tints.h"
 
 #include "games/arcade/archery/archery.h"
 #include "games/arcade/archery/archery_arrow.h"
@@ -18,7 +24,6 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/physics2d/physics2d.h"
-#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -32,11 +37,11 @@
 namespace {
 
 using games::Child;
-using games::Sprite;
 using games::Shade;
+using games::SoftCircle;
+using games::Sprite;
 
 constexpr const char* kTemplateName = "Archery";
-constexpr float kScreenAspect = 1080.0f / 1920.0f;
 // Physics layer of the target balls, which the bot's aim ray looks for.
 constexpr int kBallLayer = 8;
 
@@ -55,26 +60,11 @@ enum Order {
     kEffect = 20,
 };
 
-engine::Sprite2D SoftCircle(float feather) {
-    engine::gfx::ShapeDesc d;
-    d.kind = engine::gfx::ShapeKind::Circle;
-    d.feather = feather;
-    return engine::Sprite2D::Shape(d);
-}
-
-engine::Sprite2D Radial(glm::vec4 inner, glm::vec4 outer) {
-    engine::gfx::ShapeDesc d;
-    d.kind = engine::gfx::ShapeKind::Circle;
-    d.fill = engine::gfx::ShapeFill::RadialGradient;
-    d.colourA = inner;
-    d.colourB = outer;
-    return engine::Sprite2D::Shape(d);
-}
-
 // ---- field -------------------------------------------------------------------
 
 void BuildField(engine::World& world, engine::Object& root, const ArcheryConfig& c) {
-    const float halfH = c.cameraSize, halfW = halfH * kScreenAspect;
+    const glm::vec2 half = games::FieldHalf(c.cameraSize);
+    const float halfH = half.y, halfW = half.x;
     engine::Object* field = Child(world, root, "Field", {0, 0});
     Sprite(world, *field, "Grass", {0, 0}, {2 * halfW + 1, 2 * halfH + 1}, engine::Sprite2D::Rect(),
            c.grassColour, kGrass);
@@ -161,8 +151,9 @@ ArcherySpawnTarget* BuildTargets(engine::World& world, engine::Object& root,
             Sprite(world, *ball, "Shadow", {0.06f, -0.08f}, glm::vec2(2.5f * r), SoftCircle(12),
                    glm::vec4(0, 0, 0, 0.3f), kBallShadow);
             Sprite(world, *ball, "Body", {0, 0}, glm::vec2(2 * r),
-                   Radial(Shade(c.ballColour, 1.15f), Shade(c.ballColour, 0.78f)), glm::vec4(1.0f),
-                   kBall);
+                   games::Radial(engine::Sprite2D::Circle(), Shade(c.ballColour, 1.15f),
+                                 Shade(c.ballColour, 0.78f)),
+                   glm::vec4(1.0f), kBall);
             Sprite(world, *ball, "Ring", {0, 0}, glm::vec2(2 * r), engine::Sprite2D::Ring(0.07f),
                    Shade(c.ballColour, 0.6f), kBallShine);
             Sprite(world, *ball, "Shine", {-0.3f * r, 0.3f * r}, glm::vec2(0.6f * r), SoftCircle(8),
@@ -177,21 +168,16 @@ ArcherySpawnTarget* BuildTargets(engine::World& world, engine::Object& root,
 
 ArcheryEffect* BuildEffect(engine::World& world, engine::Object& root, const ArcheryConfig& c) {
     engine::Object* o = Child(world, root, "EffectHit", {0, 0});
-    auto* ps = o->AddComponent<engine::ParticleSystem>();
-    ps->main.duration = 0.4f;
-    ps->main.loop = false;
-    ps->main.playOnAwake = false;
-    ps->main.startLifetime = {0.3f, 0.45f};
-    ps->main.startSpeed = {3.0f, 5.0f};
-    ps->main.startSize = {0.18f, 0.32f};
-    ps->main.startColor = Shade(c.ballColour, 1.1f);
-    ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-    ps->main.maxParticles = 200;
-    ps->emission.rateOverTime = 0.0f;
-    ps->shape.shapeType = engine::ParticleSystemShapeType::Circle;
-    ps->shape.radius = 0.2f;
-    ps->sizeOverLifetime.enabled = true;
-    ps->sortingOrder = kEffect;
+    // The controller emits the particles itself, as many as the hit asks for.
+    games::AddBurst(*o, {.duration = 0.4f,
+                         .lifetime = {0.3f, 0.45f},
+                         .speed = {3.0f, 5.0f},
+                         .size = {0.18f, 0.32f},
+                         .colour = Shade(c.ballColour, 1.1f),
+                         .maxParticles = 200,
+                         .radius = 0.2f,
+                         .shrink = true,
+                         .order = kEffect});
     auto* fx = o->AddComponent<ArcheryEffect>();
     fx->index = c.effectIndex;
     return fx;
@@ -265,7 +251,7 @@ Bow* BuildBow(engine::World& world, engine::Object& side, std::string name, bool
     line->sortingOrder = kString;
     bow->lr = line->template handleAs<engine::LineRenderer>();
 
-    const float halfW = c.cameraSize * kScreenAspect, halfH = c.cameraSize;
+    const glm::vec2 half = games::FieldHalf(c.cameraSize);
     for (int i = 0; i < Archery::kArrows; ++i) {
         engine::Object* arrow =
             ArrowShape(world, *o, "Arrow" + std::to_string(i), c.arrowLength, colour, c, kArrow);
@@ -279,7 +265,7 @@ Bow* BuildBow(engine::World& world, engine::Object& side, std::string name, bool
         box->setIsTrigger(true);
         auto* a = arrow->AddComponent<ArcheryArrow>();
         a->speed = c.arrowSpeed;
-        a->fieldLimit = {halfW + c.wallThickness + 1.0f, halfH + c.wallThickness + 1.0f};
+        a->fieldLimit = half + c.wallThickness + 1.0f;
         bow->arrows.push_back(a->template handleAs<ArcheryArrow>());
 
         // The spare-arrow icons stand beside the bow and do not turn with it.
@@ -295,16 +281,11 @@ Bow* BuildBow(engine::World& world, engine::Object& side, std::string name, bool
     return bow;
 }
 
-std::vector<Brimo::Sound> SoundTable(const ArcheryConfig& c) {
-    std::vector<Brimo::Sound> table;
+games::SoundTable Sounds(const ArcheryConfig& c) {
+    games::SoundTable table("Archery");
     for (int i = 0; i < 3; ++i) {
-        Brimo::Sound t, h;
-        t.name = "Arrow_Throw_" + std::to_string(i + 1);
-        t.clip = c.throwClips[static_cast<size_t>(i)];
-        h.name = "Arrow_Hit_" + std::to_string(i + 1);
-        h.clip = c.hitClips[static_cast<size_t>(i)];
-        table.push_back(t);
-        table.push_back(h);
+        table.Add("Arrow_Throw_" + std::to_string(i + 1), c.throwClips[static_cast<size_t>(i)]);
+        table.Add("Arrow_Hit_" + std::to_string(i + 1), c.hitClips[static_cast<size_t>(i)]);
     }
     return table;
 }
@@ -325,15 +306,8 @@ engine::ui::Button* BuildContinue(engine::World& world, engine::Object& root) {
 void BuildArchery(engine::World& world, engine::Object& root, const ArcheryConfig& c) {
     if (c.layouts.empty())
         engine::Log::Error("Archery: the layout list is empty; the match will refuse to start");
-    root.AddComponent<Brimo::AudioInGame>(SoundTable(c));
-
-    engine::Object* cameraObj = Child(world, root, "Camera", {0, 0});
-    cameraObj->transform().setLocalPosition({0.0f, 0.0f, -10.0f});
-    cameraObj->setTag("MainCamera");
-    auto* camera = cameraObj->AddComponent<engine::Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = c.cameraSize;
-    camera->backgroundColor = c.grassColour;
+    root.AddComponent<Brimo::AudioInGame>(Sounds(c).ShellSounds());
+    games::AddMainCamera(world, root, c.cameraSize, c.grassColour);
 
     BuildField(world, root, c);
     ArcherySpawnTarget* spawner = BuildTargets(world, root, c);
@@ -341,11 +315,11 @@ void BuildArchery(engine::World& world, engine::Object& root, const ArcheryConfi
 
     engine::Object* redSide = Child(world, root, "RedSide", {0.0f, -c.bowY});
     engine::Object* blueSide = Child(world, root, "BlueSide", {0.0f, c.bowY});
-    blueSide->transform().setLocalEulerAngles({0, 0, 180});
+    games::FacePlayer(*blueSide, true);
     Archery* red = BuildBow<Archery>(world, *redSide, "BowRed", true, false, c, root);
     Archery* blue = BuildBow<Archery>(world, *blueSide, "BowBlue", false, false, c, root);
     engine::Object* botSide = Child(world, root, "BotSide", {0.0f, c.bowY});
-    botSide->transform().setLocalEulerAngles({0, 0, 180});
+    games::FacePlayer(*botSide, true);
     ArcheryBot* bot = BuildBow<ArcheryBot>(world, *botSide, "BowBot", false, true, c, root);
     bot->layerMask = engine::Layers::Mask(kBallLayer);
     bot->angleLimitMin = c.botAngleMin;

@@ -1,6 +1,12 @@
 #include "games/arcade/paint-the-floor/register.h"
 
 #include "games/common/build_helpers.h"
+#include "games/common/camera_kit.h"
+#include "games/common/particle_burst.h"
+#include "games/common/portrait.h"
+#include "games/common/soft_shapes.h"
+#include "games/common/sound_table.h"
+#include "games/common/tints.h"
 
 #include "games/arcade/paint-the-floor/floating_joystick.h"
 #include "games/arcade/paint-the-floor/paint_decal.h"
@@ -31,17 +37,15 @@
 
 namespace {
 
+using games::Alpha;
 using games::Child;
+using games::ShadeClamped;
+using games::SoftCircle;
 using games::Sprite;
-
-using engine::gfx::ShapeDesc;
-using engine::gfx::ShapeFill;
-using engine::gfx::ShapeKind;
 
 constexpr const char* kTemplateName = "PaintTheFloor";
 constexpr const char* kWallTag = "Muro";
 constexpr const char* kPlayerTag = "Player";
-constexpr float kCameraDistance = 10.0f;
 // The floor sits just behind the painting plane, where the painters' rays meet it.
 constexpr float kFloorDepth = 1.0f;
 
@@ -67,50 +71,22 @@ enum Order {
     kStickKnob = 51,
 };
 
-glm::vec4 Shade(glm::vec4 c, float f) {
-    return {glm::min(glm::vec3(c) * f, glm::vec3(1.0f)), c.a};
-}
-glm::vec4 Alpha(glm::vec4 c, float a) {
-    return {glm::vec3(c), a};
-}
-
-engine::Sprite2D Soft(ShapeKind kind, float feather) {
-    ShapeDesc d;
-    d.kind = kind;
-    d.feather = feather;
-    return engine::Sprite2D::Shape(d);
-}
-
-engine::Sprite2D Radial(ShapeKind kind, glm::vec4 centre, glm::vec4 rim) {
-    ShapeDesc d;
-    d.kind = kind;
-    d.fill = ShapeFill::RadialGradient;
-    d.colourA = centre;
-    d.colourB = rim;
-    return engine::Sprite2D::Shape(d);
+engine::Sprite2D Radial(glm::vec4 centre, glm::vec4 rim) {
+    return games::Radial(engine::Sprite2D::Circle(), centre, rim);
 }
 
 // A solid polygon whose colour is baked in (the pick-up's icon renderer stays white
 // while its sprite changes).
 engine::Sprite2D Icon(std::vector<glm::vec2> points, glm::vec4 colour) {
-    ShapeDesc d;
-    d.kind = ShapeKind::Polygon;
-    d.points = std::move(points);
-    d.colourA = colour;
-    return engine::Sprite2D::Shape(d);
+    return games::Filled(engine::Sprite2D::Polygon(std::move(points)), colour);
 }
 
 // ---- the floor ------------------------------------------------------------------
 
-glm::vec2 ViewHalfSize(const PaintTheFloorConfig& c) {
-    const glm::vec2 screen = engine::Camera::ScreenSize();
-    return {c.cameraSize * screen.x / screen.y, c.cameraSize};
-}
-
 // Square tiles with grout lines, a faint checker so the floor reads as tiled.
 void BuildTiles(engine::World& world, engine::Object& root, const PaintTheFloorConfig& c) {
     engine::Object* tiles = Child(world, root, "Tiles", {0, 0});
-    const glm::vec2 half = ViewHalfSize(c);
+    const glm::vec2 half = games::FieldHalf(c.cameraSize, engine::Camera::ScreenSize());
     Sprite(world, *tiles, "Grout", {0, 0}, half * 2.0f + 2.0f, engine::Sprite2D::Rect(),
            c.groutColour, kGrout);
     const float t = c.tileSize;
@@ -122,7 +98,7 @@ void BuildTiles(engine::World& world, engine::Object& root, const PaintTheFloorC
             const bool odd = ((x + y) & 1) != 0;
             Sprite(world, *tiles, "Tile", {(x + 0.5f) * t, (y + 0.5f) * t}, glm::vec2(t - gap),
                    engine::Sprite2D::RoundedRect(t * 0.08f),
-                   odd ? Shade(c.tileColour, 0.96f) : c.tileColour, kTiles);
+                   odd ? ShadeClamped(c.tileColour, 0.96f) : c.tileColour, kTiles);
         }
 }
 
@@ -181,33 +157,29 @@ engine::Object* BuildSpawnPoints(engine::World& world, engine::Object& root,
 engine::ParticleSystem* Particles(engine::World& world, engine::Object& parent, std::string name,
                                   glm::vec4 colour, bool burst) {
     engine::Object* o = Child(world, parent, std::move(name), {0, 0});
-    auto* ps = o->AddComponent<engine::ParticleSystem>();
-    ps->main.playOnAwake = false;
-    ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-    ps->main.startColor = colour;
-    ps->shape.shapeType = engine::ParticleSystemShapeType::Circle;
-    ps->sortingOrder = kParticles;
-    ps->sizeOverLifetime.enabled = true;
-    if (burst) {
-        ps->main.duration = 0.6f;
-        ps->main.loop = false;
-        ps->main.startLifetime = {0.35f, 0.6f};
-        ps->main.startSpeed = {6.0f, 12.0f};
-        ps->main.startSize = {0.5f, 1.1f};
-        ps->main.maxParticles = 80;
-        ps->emission.rateOverTime = 0.0f;
-        ps->emission.bursts = {engine::ParticleBurst{0.0f, 48, 1, 0.01f, 1.0f}};
-        ps->shape.radius = 0.6f;
-    } else {
-        ps->main.duration = 1.0f;
-        ps->main.loop = true;
-        ps->main.startLifetime = {0.25f, 0.45f};
-        ps->main.startSpeed = {0.5f, 2.0f};
-        ps->main.startSize = {0.25f, 0.5f};
-        ps->main.maxParticles = 60;
-        ps->emission.rateOverTime = 45.0f;
-        ps->shape.radius = 0.8f;
-    }
+    if (burst)
+        return games::AddBurst(*o, {.duration = 0.6f,
+                                    .lifetime = {0.35f, 0.6f},
+                                    .speed = {6.0f, 12.0f},
+                                    .size = {0.5f, 1.1f},
+                                    .colour = colour,
+                                    .count = 48,
+                                    .maxParticles = 80,
+                                    .radius = 0.6f,
+                                    .shrink = true,
+                                    .order = kParticles});
+    // The speed trail streams for as long as it plays.
+    auto* ps = games::AddBurst(*o, {.duration = 1.0f,
+                                    .lifetime = {0.25f, 0.45f},
+                                    .speed = {0.5f, 2.0f},
+                                    .size = {0.25f, 0.5f},
+                                    .colour = colour,
+                                    .maxParticles = 60,
+                                    .radius = 0.8f,
+                                    .shrink = true,
+                                    .order = kParticles});
+    ps->main.loop = true;
+    ps->emission.rateOverTime = 45.0f;
     return ps;
 }
 
@@ -231,21 +203,22 @@ engine::Object* BuildPainterBody(engine::World& world, engine::Object& root, std
     const float r = c.painterRadius;
     engine::Object* o = Child(world, root, std::move(name), start);
     o->setTag(kPlayerTag);
-    o->transform().setLocalEulerAngles({0.0f, 0.0f, top ? 180.0f : 0.0f});
+    games::FacePlayer(*o, top);
     auto* rb = o->AddComponent<engine::Rigidbody2D>();
     rb->setGravityScale(0.0f);
     rb->setFreezeRotation(true);
     rb->setCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
     o->AddComponent<engine::CircleCollider2D>()->setRadius(r);
 
-    Sprite(world, *o, "Shadow", {0.12f * r, -0.22f * r}, glm::vec2(2.5f * r),
-           Soft(ShapeKind::Circle, 14.0f), {0, 0, 0, 0.32f}, kShadow);
+    Sprite(world, *o, "Shadow", {0.12f * r, -0.22f * r}, glm::vec2(2.5f * r), SoftCircle(14.0f),
+           {0, 0, 0, 0.32f}, kShadow);
     Sprite(world, *o, "Roller", {0.0f, 1.05f * r}, {2.3f * r, 0.62f * r},
-           engine::Sprite2D::RoundedRect(0.3f * r), Shade(colour, 0.75f), kRoller);
+           engine::Sprite2D::RoundedRect(0.3f * r), ShadeClamped(colour, 0.75f), kRoller);
     Sprite(world, *o, "RollerShine", {0.0f, 1.12f * r}, {2.0f * r, 0.2f * r},
-           engine::Sprite2D::RoundedRect(0.1f * r), Alpha(Shade(colour, 1.5f), 0.9f), kRoller);
+           engine::Sprite2D::RoundedRect(0.1f * r), Alpha(ShadeClamped(colour, 1.5f), 0.9f),
+           kRoller);
     Sprite(world, *o, "Body", {0, 0}, glm::vec2(2.0f * r),
-           Radial(ShapeKind::Circle, Shade(colour, 1.35f), Shade(colour, 0.85f)), glm::vec4(1.0f),
+           Radial(ShadeClamped(colour, 1.35f), ShadeClamped(colour, 0.85f)), glm::vec4(1.0f),
            kBody);
     Sprite(world, *o, "Outline", {0, 0}, glm::vec2(2.0f * r), engine::Sprite2D::Ring(0.13f * r),
            {1, 1, 1, 0.95f}, kBodyRing);
@@ -282,18 +255,19 @@ FloatingJoystick* BuildJoystick(engine::World& world, engine::Object& root, std:
     engine::Object* o = Child(world, root, std::move(name), {0, 0});
     auto* stick = o->AddComponent<FloatingJoystick>();
     const glm::vec2 screen = engine::Camera::ScreenSize();
-    stick->areaMin = {0.0f, top ? screen.y * 0.5f : 0.0f};
-    stick->areaMax = {screen.x, top ? screen.y : screen.y * 0.5f};
+    const games::ScreenHalf area = games::HalfOfScreen(top, screen);
+    stick->areaMin = area.min;
+    stick->areaMax = area.max;
     stick->radius = c.joystickRadius;
     stick->camera = camera->handleAs<engine::Camera>();
-    const float unitsPerPixel = 2.0f * c.cameraSize / screen.y;
+    const float unitsPerPixel = games::UnitsPerPixel(c.cameraSize, screen);
     const float ring = 2.0f * c.joystickRadius * unitsPerPixel;
     stick->ring = Sprite(world, *o, "Ring", {0, 0}, glm::vec2(ring),
                          engine::Sprite2D::Ring(0.08f * ring), {1, 1, 1, 0.55f}, kStickRing)
                       ->object()
                       .handle();
     stick->knob = Sprite(world, *o, "Knob", {0, 0}, glm::vec2(0.42f * ring),
-                         Radial(ShapeKind::Circle, Shade(colour, 1.4f), Shade(colour, 0.9f)),
+                         Radial(ShadeClamped(colour, 1.4f), ShadeClamped(colour, 0.9f)),
                          {1, 1, 1, 0.8f}, kStickKnob)
                       ->object()
                       .handle();
@@ -331,7 +305,7 @@ PFBuffManager* BuildBuffs(engine::World& world, engine::Object& root, engine::Ob
 
     const float s = c.buffSize;
     engine::Object* pick = Child(world, *holder, "Buff", {0, 0});
-    Sprite(world, *pick, "Glow", {0, 0}, glm::vec2(1.7f * s), Soft(ShapeKind::Circle, 18.0f),
+    Sprite(world, *pick, "Glow", {0, 0}, glm::vec2(1.7f * s), SoftCircle(18.0f),
            {1.0f, 0.85f, 0.3f, 0.55f}, kBuffGlow);
     Sprite(world, *pick, "Disc", {0, 0}, glm::vec2(s), engine::Sprite2D::RoundedRect(0.28f * s),
            {1, 1, 1, 1}, kBuff);
@@ -367,8 +341,8 @@ PFBuffManager* BuildBuffs(engine::World& world, engine::Object& root, engine::Ob
 PFTimeCounter* BuildClock(engine::World& world, engine::Object& root) {
     engine::Object* o = Child(world, root, "Clock", {0, 0});
     Sprite(world, *o, "Badge", {0, 0}, glm::vec2(3.4f),
-           Radial(ShapeKind::Circle, {0.16f, 0.18f, 0.28f, 0.85f}, {0.08f, 0.09f, 0.16f, 0.85f}),
-           glm::vec4(1.0f), kClockBadge);
+           Radial({0.16f, 0.18f, 0.28f, 0.85f}, {0.08f, 0.09f, 0.16f, 0.85f}), glm::vec4(1.0f),
+           kClockBadge);
     Sprite(world, *o, "Rim", {0, 0}, glm::vec2(3.4f), engine::Sprite2D::Ring(0.22f),
            {1, 1, 1, 0.85f}, kClockBadge);
     engine::Object* label = Child(world, *o, "CounterText", {0, 0});
@@ -383,16 +357,13 @@ PFTimeCounter* BuildClock(engine::World& world, engine::Object& root) {
     return clock;
 }
 
-std::vector<QuovSound> SoundTable(const PaintTheFloorConfig& c) {
-    std::vector<QuovSound> table;
-    for (const PaintTheFloorConfig::SoundRow& row : c.sounds) {
-        QuovSound s;
-        s.name = row.name;
-        s.clip = engine::LoadClip(row.clip);
-        s.volume = row.volume;
-        s.loop = row.loop;
-        table.push_back(std::move(s));
-    }
+games::SoundTable Sounds(const PaintTheFloorConfig& c) {
+    using Buff = PFBuff::BuffType;
+    games::SoundTable table("PaintTheFloor");
+    table.LimitTo({Brimo::PFManager::kMoveSound, PFBuff::SoundName(Buff::SpeedUp),
+                   PFBuff::SoundName(Buff::BombUp), PFBuff::SoundName(Buff::ScaleUp)});
+    for (const PaintTheFloorConfig::SoundRow& row : c.sounds)
+        table.Add({row.name, row.clip, row.volume, 1.0f, row.loop});
     return table;
 }
 
@@ -407,16 +378,10 @@ void BuildPaintTheFloor(engine::World& world, engine::Object& root, const PaintT
     auto* manager = managerObj->AddComponent<Brimo::PFManager>();
     manager->IsCountDownOnStart = c.countDownOnStart;
     const auto managerHandle = manager->handleAs<Brimo::PFManager>();
-    auto* sound = managerObj->AddComponent<PFSoundManagement>(SoundTable(c));
+    auto* sound = managerObj->AddComponent<PFSoundManagement>(Sounds(c).QuovSounds());
     manager->sound = sound->handleAs<PFSoundManagement>();
 
-    engine::Object* cameraObj = Child(world, root, "Camera", {0, 0});
-    cameraObj->transform().setLocalPosition({0.0f, 0.0f, -kCameraDistance});
-    cameraObj->setTag("MainCamera");
-    auto* camera = cameraObj->AddComponent<engine::Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = c.cameraSize;
-    camera->backgroundColor = c.groutColour;
+    engine::Camera* camera = games::AddMainCamera(world, root, c.cameraSize, c.groutColour);
 
     BuildTiles(world, root, c);
     engine::Object* spawnPoints = BuildSpawnPoints(world, root, c);

@@ -1,6 +1,11 @@
 #include "games/arcade/robot-trap/register.h"
 
 #include "games/common/build_helpers.h"
+#include "games/common/camera_kit.h"
+#include "games/common/particle_burst.h"
+#include "games/common/portrait.h"
+#include "games/common/soft_shapes.h"
+#include "games/common/tints.h"
 
 #include "games/arcade/robot-trap/cannon_bullet.h"
 #include "games/arcade/robot-trap/robot_bot_control.h"
@@ -23,7 +28,6 @@
 #include "engine/core/world.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
-#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
@@ -34,11 +38,12 @@
 namespace {
 
 using games::Child;
-using games::Sprite;
+using games::Radial;
 using games::Shade;
+using games::SoftCircle;
+using games::Sprite;
 
 constexpr const char* kTemplateName = "RobotTrap";
-constexpr float kScreenAspect = 1080.0f / 1920.0f;
 
 // Draw order, back to front.
 enum Order {
@@ -57,24 +62,6 @@ enum Order {
     kBar = 30,
     kEffect = 40,
 };
-
-engine::Sprite2D Soft(engine::gfx::ShapeKind kind, float feather, float corner = 0.0f) {
-    engine::gfx::ShapeDesc d;
-    d.kind = kind;
-    d.feather = feather;
-    d.cornerRadius = corner;
-    return engine::Sprite2D::Shape(d);
-}
-
-engine::Sprite2D Radial(engine::gfx::ShapeKind kind, glm::vec4 a, glm::vec4 b, float corner = 0) {
-    engine::gfx::ShapeDesc d;
-    d.kind = kind;
-    d.fill = engine::gfx::ShapeFill::RadialGradient;
-    d.colourA = a;
-    d.colourB = b;
-    d.cornerRadius = corner;
-    return engine::Sprite2D::Shape(d);
-}
 
 // A source for a trap's own sound, silent while the shell's sound switch is off.
 engine::AudioSource* Sound(engine::Object& o, const std::string& clip, bool loop) {
@@ -97,11 +84,11 @@ void Wall(engine::World& world, engine::Object& parent, const std::string& name,
 }
 
 void BuildArena(engine::World& world, engine::Object& root, const RobotTrapConfig& c) {
-    using engine::gfx::ShapeKind;
     engine::Object* arena = Child(world, root, "Arena");
-    const float viewH = 2 * c.cameraSize, viewW = viewH * kScreenAspect;
-    Sprite(world, *arena, "Background", {0, 0}, {viewW + 1, viewH + 1},
-           Radial(ShapeKind::Rect, Shade(c.backgroundColour, 1.8f), c.backgroundColour),
+    const glm::vec2 view = games::FieldSize(c.cameraSize);
+    const float viewW = view.x;
+    Sprite(world, *arena, "Background", {0, 0}, view + 1.0f,
+           Radial(engine::Sprite2D::Rect(), Shade(c.backgroundColour, 1.8f), c.backgroundColour),
            glm::vec4(1.0f), kBackground);
     // The two players' ends, faintly in their colours.
     const float band = c.cameraSize - c.arenaHalf.y;
@@ -112,11 +99,11 @@ void BuildArena(engine::World& world, engine::Object& root, const RobotTrapConfi
                glm::vec4(glm::vec3(red ? c.redColour : c.blueColour), 0.16f), kFloor);
 
     const glm::vec2 floor = 2.0f * c.arenaHalf;
-    Sprite(world, *arena, "FloorShadow", {0, -0.1f}, floor + 0.8f,
-           Soft(ShapeKind::RoundedRect, 16, 0.4f), glm::vec4(0, 0, 0, 0.5f), kFloor);
+    Sprite(world, *arena, "FloorShadow", {0, -0.1f}, floor + 0.8f, games::SoftRoundedRect(0.4f, 16),
+           glm::vec4(0, 0, 0, 0.5f), kFloor);
     Sprite(world, *arena, "Floor", {0, 0}, floor,
-           Radial(ShapeKind::RoundedRect, Shade(c.floorColour, 1.25f), Shade(c.floorColour, 0.85f),
-                  0.3f),
+           Radial(engine::Sprite2D::RoundedRect(0.3f), Shade(c.floorColour, 1.25f),
+                  Shade(c.floorColour, 0.85f)),
            glm::vec4(1.0f), kFloor);
     // Floor plates.
     const glm::vec4 seam = Shade(c.floorColour, 0.7f);
@@ -149,41 +136,33 @@ struct Robot {
 };
 
 engine::ParticleSystem* HitEffect(engine::World& world, engine::Object& parent) {
-    engine::Object* o = Child(world, parent, "TakeDamageEffect");
-    auto* ps = o->AddComponent<engine::ParticleSystem>();
-    ps->main.duration = 0.3f;
-    ps->main.loop = false;
-    ps->main.playOnAwake = false;
-    ps->main.startLifetime = {0.2f, 0.35f};
-    ps->main.startSpeed = {2.0f, 4.5f};
-    ps->main.startSize = {0.1f, 0.22f};
-    ps->main.startColor = glm::vec4(1.0f, 0.85f, 0.3f, 1.0f);
-    ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-    ps->main.maxParticles = 48;
-    ps->emission.rateOverTime = 0.0f;
-    ps->emission.bursts = {engine::ParticleBurst{0.0f, 12, 1, 0.01f, 1.0f}};
-    ps->shape.shapeType = engine::ParticleSystemShapeType::Circle;
-    ps->shape.radius = 0.3f;
-    ps->sortingOrder = kEffect;
-    return ps;
+    return games::AddBurst(*Child(world, parent, "TakeDamageEffect"),
+                           {.duration = 0.3f,
+                            .lifetime = {0.2f, 0.35f},
+                            .speed = {2.0f, 4.5f},
+                            .size = {0.1f, 0.22f},
+                            .colour = glm::vec4(1.0f, 0.85f, 0.3f, 1.0f),
+                            .count = 12,
+                            .maxParticles = 48,
+                            .radius = 0.3f,
+                            .order = kEffect});
 }
 
 Robot BuildRobot(engine::World& world, engine::Object& root, const RobotTrapConfig& c, bool red) {
-    using engine::gfx::ShapeKind;
     const float r = c.robotRadius;
     Robot robot;
     robot.object = Child(world, root, red ? "RobotRed" : "RobotBlue",
                          {0.0f, (red ? -1 : 1) * (c.arenaHalf.y - 1.2f)});
     robot.object->setTag("Player");
     // Each robot starts facing its rival.
-    robot.object->transform().setLocalEulerAngles({0, 0, red ? 0.0f : 180.0f});
+    games::FacePlayer(*robot.object, !red);
     auto* rb = robot.object->AddComponent<engine::Rigidbody2D>();
     rb->setGravityScale(0.0f);
     rb->setConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
     robot.object->AddComponent<engine::CircleCollider2D>()->setRadius(r);
 
-    Sprite(world, *robot.object, "Shadow", {0.06f, -0.1f}, glm::vec2(2.5f * r),
-           Soft(ShapeKind::Circle, 14), glm::vec4(0, 0, 0, 0.45f), kShadow);
+    Sprite(world, *robot.object, "Shadow", {0.06f, -0.1f}, glm::vec2(2.5f * r), SoftCircle(14),
+           glm::vec4(0, 0, 0, 0.45f), kShadow);
     // Treads left and right, then the shell (tinted in the player's colour).
     for (int s : {-1, 1})
         Sprite(world, *robot.object, "Tread", {s * 0.85f * r, 0}, {0.4f * r, 1.7f * r},
@@ -191,10 +170,10 @@ Robot BuildRobot(engine::World& world, engine::Object& root, const RobotTrapConf
     engine::Object* shell = Child(world, *robot.object, "Shell");
     Sprite(world, *shell, "Body", {0, 0}, {1.6f * r, 1.7f * r},
            engine::Sprite2D::RoundedRect(0.35f * r), glm::vec4(1.0f), kRobot);
-    Sprite(
-        world, *robot.object, "Dome", {0, -0.1f * r}, glm::vec2(1.0f * r),
-        Radial(ShapeKind::Circle, glm::vec4(0.95f, 0.95f, 1, 1), glm::vec4(0.6f, 0.62f, 0.7f, 1)),
-        glm::vec4(1.0f), kRobotTop);
+    Sprite(world, *robot.object, "Dome", {0, -0.1f * r}, glm::vec2(1.0f * r),
+           Radial(engine::Sprite2D::Circle(), glm::vec4(0.95f, 0.95f, 1, 1),
+                  glm::vec4(0.6f, 0.62f, 0.7f, 1)),
+           glm::vec4(1.0f), kRobotTop);
     // The visor shows which way it faces.
     Sprite(world, *robot.object, "Visor", {0, 0.55f * r}, {1.0f * r, 0.28f * r},
            engine::Sprite2D::RoundedRect(0.12f * r), glm::vec4(0.55f, 0.95f, 1.0f, 1), kRobotTop);
@@ -232,12 +211,17 @@ void HealthBar(engine::World& world, engine::Object& root, const Robot& robot, b
 
 // The parts every trap has: its root (state), its art under "Body" (animated),
 // lamps that light while it works.
+template <class Trap> struct TrapParts {
+    Trap* trap;
+    engine::Object* body;
+    RobotTrapLight* light;
+};
+
 template <class Trap>
-Trap* TrapRoot(engine::World& world, engine::Object& parent, const char* name, int damage,
-               float interval, const RobotTrapConfig& c, engine::Object*& body,
-               RobotTrapLight*& light) {
+TrapParts<Trap> TrapRoot(engine::World& world, engine::Object& parent, const char* name, int damage,
+                         float interval, const RobotTrapConfig& c) {
     engine::Object* o = Child(world, parent, name);
-    body = Child(world, *o, "Body");
+    engine::Object* body = Child(world, *o, "Body");
     body->transform().setLocalScale(glm::vec3(0.0f));
     auto* anim = o->AddComponent<RobotTrapAnim>();
     anim->body = body->handle();
@@ -245,10 +229,10 @@ Trap* TrapRoot(engine::World& world, engine::Object& parent, const char* name, i
     trap->Damage = damage;
     trap->Interval = interval;
     trap->anim = anim->template handleAs<RobotTrapAnim>();
-    light = o->AddComponent<RobotTrapLight>();
+    auto* light = o->AddComponent<RobotTrapLight>();
     light->idle = c.idleTrapColour;
     light->armed = c.armedTrapColour;
-    return trap;
+    return {trap, body, light};
 }
 
 engine::Collider2D* Reach(engine::World& world, engine::Object& trap, glm::vec2 at, bool circle,
@@ -271,10 +255,8 @@ engine::Collider2D* Reach(engine::World& world, engine::Object& trap, glm::vec2 
 }
 
 RobotTrapBase* MakeBlade(engine::World& world, engine::Object& parent, const RobotTrapConfig& c) {
-    engine::Object* body = nullptr;
-    RobotTrapLight* light = nullptr;
-    auto* blade = TrapRoot<RobotTrapBlade>(world, parent, "Blade", c.bladeDamage, c.bladeInterval,
-                                           c, body, light);
+    auto [blade, body, light] =
+        TrapRoot<RobotTrapBlade>(world, parent, "Blade", c.bladeDamage, c.bladeInterval, c);
     const float r = c.bladeRadius;
     for (int i = 0; i < 4; ++i) {
         engine::Object* arm = Child(world, *body, "Edge");
@@ -298,8 +280,7 @@ engine::Object* MakeBullet(engine::World& world, engine::Object* parent, const R
     auto* col = o->AddComponent<engine::CircleCollider2D>();
     col->setRadius(c.bulletRadius);
     col->setIsTrigger(true);
-    Sprite(world, *o, "Glow", {0, 0}, glm::vec2(4 * c.bulletRadius),
-           Soft(engine::gfx::ShapeKind::Circle, 10),
+    Sprite(world, *o, "Glow", {0, 0}, glm::vec2(4 * c.bulletRadius), SoftCircle(10),
            glm::vec4(c.armedTrapColour.r, c.armedTrapColour.g, c.armedTrapColour.b, 0.5f), kBullet);
     Sprite(world, *o, "Shot", {0, 0}, glm::vec2(2 * c.bulletRadius), engine::Sprite2D::Circle(),
            glm::vec4(1.0f, 0.9f, 0.6f, 1), kBullet);
@@ -317,10 +298,8 @@ void TurretBase(engine::World& world, engine::Object& body, RobotTrapLight& ligh
 }
 
 RobotTrapBase* MakeCannon(engine::World& world, engine::Object& parent, const RobotTrapConfig& c) {
-    engine::Object* body = nullptr;
-    RobotTrapLight* light = nullptr;
-    auto* cannon = TrapRoot<RobotTrapCannon>(world, parent, "Cannon", c.cannonDamage,
-                                             c.cannonInterval, c, body, light);
+    auto [cannon, body, light] =
+        TrapRoot<RobotTrapCannon>(world, parent, "Cannon", c.cannonDamage, c.cannonInterval, c);
     Sprite(world, *body, "Barrel", {0, 0.45f}, {0.32f, 0.7f}, engine::Sprite2D::RoundedRect(0.08f),
            glm::vec4(0.18f, 0.18f, 0.2f, 1), kTrap);
     TurretBase(world, *body, *light);
@@ -332,10 +311,8 @@ RobotTrapBase* MakeCannon(engine::World& world, engine::Object& parent, const Ro
 }
 
 RobotTrapBase* MakeLazer(engine::World& world, engine::Object& parent, const RobotTrapConfig& c) {
-    engine::Object* body = nullptr;
-    RobotTrapLight* light = nullptr;
-    auto* lazer = TrapRoot<RobotTrapLazer>(world, parent, "Lazer", c.lazerDamage, c.lazerInterval,
-                                           c, body, light);
+    auto [lazer, body, light] =
+        TrapRoot<RobotTrapLazer>(world, parent, "Lazer", c.lazerDamage, c.lazerInterval, c);
     engine::Object* turret = Child(world, *body, "Turret");
     TurretBase(world, *turret, *light);
     Sprite(world, *turret, "Emitter", {0, 0.4f}, {0.5f, 0.3f}, engine::Sprite2D::RoundedRect(0.1f),
@@ -343,8 +320,7 @@ RobotTrapBase* MakeLazer(engine::World& world, engine::Object& parent, const Rob
     const float len = c.lazerBeam.y, wid = c.lazerBeam.x;
     engine::Object* beam = Child(world, lazer->object(), "Beam", {0, 0.5f + len / 2});
     beam->transform().setLocalScale({0, 1, 1});
-    Sprite(world, *beam, "Glow", {0, 0}, {wid * 1.8f, len},
-           Soft(engine::gfx::ShapeKind::RoundedRect, 12, wid / 2),
+    Sprite(world, *beam, "Glow", {0, 0}, {wid * 1.8f, len}, games::SoftRoundedRect(wid / 2, 12),
            glm::vec4(1.0f, 0.25f, 0.3f, 0.45f), kBeam);
     Sprite(world, *beam, "Core", {0, 0}, {wid * 0.5f, len}, engine::Sprite2D::RoundedRect(wid / 4),
            glm::vec4(1.0f, 0.85f, 0.85f, 1), kBeam);
@@ -379,7 +355,7 @@ void Stick(engine::Object& canvas, const Robot& robot, bool red, const RobotTrap
         return;
     auto& rect = engine::ui::RectOf(stick->object());
     rect.anchorMin = rect.anchorMax = red ? glm::vec2(0.5f, 0.0f) : glm::vec2(0.5f, 1.0f);
-    const float band = (c.cameraSize - c.arenaHalf.y) / (2 * c.cameraSize) * 1920.0f;
+    const float band = (c.cameraSize - c.arenaHalf.y) / (2 * c.cameraSize) * games::kScreen.y;
     rect.anchoredPosition = {0.0f, (red ? 1 : -1) * band / 2};
     control->joystick = stick->handleAs<engine::ui::Joystick>();
 }
@@ -391,13 +367,7 @@ void BuildRobotTrap(engine::World& world, engine::Object& root, const RobotTrapC
         root.AddComponent<RobotTrapRefusal>()->reason = c.refusal;
         return;
     }
-    engine::Object* cameraObj = Child(world, root, "Camera");
-    cameraObj->transform().setLocalPosition({0, 0, -10});
-    cameraObj->setTag("MainCamera");
-    auto* camera = cameraObj->AddComponent<engine::Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = c.cameraSize;
-    camera->backgroundColor = c.backgroundColour;
+    games::AddMainCamera(world, root, c.cameraSize, c.backgroundColour);
 
     BuildArena(world, root, c);
 

@@ -1,5 +1,11 @@
 #include "games/arcade/table-push/register.h"
 
+#include "games/common/build_helpers.h"
+#include "games/common/camera_kit.h"
+#include "games/common/portrait.h"
+#include "games/common/soft_shapes.h"
+#include "games/common/sound_table.h"
+
 #include "games/arcade/table-push/table_push_config.h"
 #include "games/arcade/table-push/table_push_refusal.h"
 #include "games/arcade/table-push/table_push_set.h"
@@ -27,56 +33,43 @@ constexpr int kCanvasOrder = 35;
 
 // ---- the room -----------------------------------------------------------------------
 
-engine::Object* Child(engine::World& world, engine::Object& parent, std::string name,
-                      glm::vec3 position) {
-    engine::Object* o = world.CreateObject(std::move(name), &parent);
-    o->transform().setLocalPosition(position);
-    return o;
-}
-
-void Flat(engine::World& world, engine::Object& parent, std::string name, glm::vec2 at,
-          glm::vec2 size, glm::vec4 color, int order,
-          engine::Sprite2D sprite = engine::Sprite2D::Rect()) {
-    auto* r =
-        Child(world, parent, std::move(name), {at, 0.0f})->AddComponent<engine::SpriteRenderer>();
-    r->sprite = std::move(sprite);
-    r->size = size;
-    r->color = color;
-    r->sortingOrder = order;
-}
+using games::Child;
+using games::Sprite;
 
 // The floor seen from above: boards, each side's end zone in its colour and the
 // line the table's edge must not cross (the table's centre 2.5 past the middle).
 void BuildFloor(engine::World& world, engine::Object& root, const TablePushConfig& c, glm::vec4 red,
                 glm::vec4 blue) {
     // Laid out as the screen shows it: turned with the camera.
-    engine::Object* floor = Child(world, root, "Floor", {0.0f, 0.0f, 0.0f});
+    engine::Object* floor = Child(world, root, "Floor");
     floor->transform().setLocalEulerAngles({0.0f, 0.0f, table_push::kViewTurn});
-    const float halfH = c.cameraSize + 0.5f, halfW = c.cameraSize * 9.0f / 16.0f + 0.5f;
-    Flat(world, *floor, "Boards", {0.0f, 0.0f}, {2 * halfW, 2 * halfH}, c.floorColor, -100);
+    const glm::vec2 half = games::FieldHalf(c.cameraSize) + 0.5f;
+    const float halfH = half.y, halfW = half.x;
+    Sprite(world, *floor, "Boards", {0.0f, 0.0f}, 2.0f * half, engine::Sprite2D::Rect(),
+           c.floorColor, -100);
     const int boards = 9;
     for (int i = 0; i < boards; ++i) {
         const float x = -halfW + (2 * halfW) * (static_cast<float>(i) + 0.5f) / boards;
         const float k = i % 2 ? 1.08f : 0.94f;
-        Flat(world, *floor, "Board" + std::to_string(i), {x, 0.0f},
-             {2 * halfW / boards - 0.04f, 2 * halfH}, {glm::vec3(c.floorColor) * k, 1.0f}, -99);
+        Sprite(world, *floor, "Board" + std::to_string(i), {x, 0.0f},
+               {2 * halfW / boards - 0.04f, 2 * halfH}, engine::Sprite2D::Rect(),
+               {glm::vec3(c.floorColor) * k, 1.0f}, -99);
     }
     const float line = TTBGameplay::kThreshold + c.tableHalfSize.x;
     for (bool isRed : {true, false}) {
         const float side = isRed ? -1.0f : 1.0f; // red at the bottom of the screen
         const glm::vec4 col = isRed ? red : blue;
         const float zone = halfH - line;
-        engine::gfx::ShapeDesc fade;
-        fade.fill = engine::gfx::ShapeFill::LinearGradient;
-        fade.colourA = {glm::vec3(col), isRed ? 0.42f : 0.05f};
-        fade.colourB = {glm::vec3(col), isRed ? 0.05f : 0.42f};
-        fade.gradientAngle = 90.0f;
-        Flat(world, *floor, isRed ? "ZoneRed" : "ZoneBlue", {0.0f, side * (line + zone / 2)},
-             {2 * halfW, zone}, glm::vec4(1.0f), -90, engine::Sprite2D::Shape(fade));
-        Flat(world, *floor, isRed ? "LineRed" : "LineBlue", {0.0f, side * line}, {2 * halfW, 0.12f},
-             col, -80);
+        const engine::Sprite2D fade =
+            games::Linear(engine::Sprite2D::Rect(), {glm::vec3(col), isRed ? 0.42f : 0.05f},
+                          {glm::vec3(col), isRed ? 0.05f : 0.42f});
+        Sprite(world, *floor, isRed ? "ZoneRed" : "ZoneBlue", {0.0f, side * (line + zone / 2)},
+               {2 * halfW, zone}, fade, glm::vec4(1.0f), -90);
+        Sprite(world, *floor, isRed ? "LineRed" : "LineBlue", {0.0f, side * line},
+               {2 * halfW, 0.12f}, engine::Sprite2D::Rect(), col, -80);
     }
-    Flat(world, *floor, "Middle", {0.0f, 0.0f}, {2 * halfW, 0.05f}, {1.0f, 1.0f, 1.0f, 0.18f}, -80);
+    Sprite(world, *floor, "Middle", {0.0f, 0.0f}, {2 * halfW, 0.05f}, engine::Sprite2D::Rect(),
+           {1.0f, 1.0f, 1.0f, 0.18f}, -80);
 }
 
 // ---- the interface ------------------------------------------------------------------
@@ -87,8 +80,7 @@ engine::ui::Text* Label(engine::Object& parent, std::string name, std::string te
     t->bold = true;
     t->rectTransform().SetSize({1000.0f, size * 1.6f});
     t->rectTransform().anchoredPosition = at;
-    if (turned)
-        t->object().transform().setLocalEulerAngles({0.0f, 0.0f, 180.0f});
+    games::FacePlayer(t->object(), turned);
     return t;
 }
 
@@ -100,8 +92,7 @@ TTBHoldButton* HoldButton(engine::Object& parent, std::string name, bool red, gl
     rt.SetAnchors(red ? engine::ui::AnchorPreset::Bottom : engine::ui::AnchorPreset::Top);
     rt.SetSize({900.0f, 250.0f});
     rt.anchoredPosition = {0.0f, red ? 150.0f : -150.0f};
-    if (!red)
-        img->object().transform().setLocalEulerAngles({0.0f, 0.0f, 180.0f});
+    games::FacePlayer(img->object(), !red);
     Label(img->object(), "Text", "HOLD", 84.0f, {0.0f, 22.0f}, false);
     engine::ui::Text* hint =
         Label(img->object(), "Hint", "let go to shove", 40.0f, {0.0f, -62.0f}, false);
@@ -124,19 +115,15 @@ engine::Object* Banner(engine::Object& parent, std::string name, const std::stri
     return &img->object();
 }
 
-std::vector<Brimo::Sound> SoundTable(const TablePushConfig& c) {
+// Each sound plays the library clip of its own name.
+games::SoundTable Sounds(const TablePushConfig& c) {
     std::vector<std::string> names = c.kickSounds;
     for (const std::string& n : {c.braceSound, c.pointSound})
         if (!n.empty())
             names.push_back(n);
-    std::vector<Brimo::Sound> table;
-    for (const std::string& n : names) {
-        Brimo::Sound s;
-        s.name = n;
-        s.clip = n;
-        s.volume = n == c.braceSound ? 0.5f : 0.8f;
-        table.push_back(s);
-    }
+    games::SoundTable table("TablePush");
+    for (const std::string& n : names)
+        table.Add(n, n, n == c.braceSound ? 0.5f : 0.8f);
     return table;
 }
 
@@ -149,21 +136,19 @@ void BuildTablePush(engine::World& world, engine::Object& root, const TablePushC
     }
     const glm::vec4 red = Brimo::detail::PlayerColor(true);
     const glm::vec4 blue = Brimo::detail::PlayerColor(false);
-    root.AddComponent<Brimo::AudioInGame>(SoundTable(c));
+    root.AddComponent<Brimo::AudioInGame>(Sounds(c).ShellSounds());
 
-    engine::Object* rest = Child(world, root, "DefaultCam", {0.0f, 0.0f, -10.0f});
-    engine::Object* cam = Child(world, root, "GameCam", {0.0f, 0.0f, -10.0f});
+    // The rest pose the game camera is put back to before the win.
+    engine::Object* rest = Child(world, root, "DefaultCam");
+    rest->transform().setLocalPosition({0.0f, 0.0f, -games::kCameraDistance});
+    engine::Object* cam =
+        &games::AddMainCamera(world, root, c.cameraSize, c.floorColor, "GameCam")->object();
     for (engine::Object* o : {rest, cam})
         o->transform().setLocalEulerAngles({0.0f, 0.0f, table_push::kViewTurn});
-    cam->setTag("MainCamera");
-    auto* camera = cam->AddComponent<engine::Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = c.cameraSize;
-    camera->backgroundColor = c.floorColor;
 
     BuildFloor(world, root, c, red, blue);
 
-    engine::Object* gameplayObj = Child(world, root, "Gameplay", {0.0f, 0.0f, 0.0f});
+    engine::Object* gameplayObj = Child(world, root, "Gameplay");
     auto* gameplay = gameplayObj->AddComponent<TTBGameplay>();
     gameplay->setTemplate = table_push::MakeSetTemplate(c, red, blue);
     gameplay->pointSound = c.pointSound;
@@ -188,7 +173,7 @@ void BuildTablePush(engine::World& world, engine::Object& root, const TablePushC
     engine::Object* winBlue = Banner(canvas->object(), "WinBlue", "RED SCORES!", red);
     engine::Object* winRed = Banner(canvas->object(), "WinRed", "BLUE SCORES!", blue);
 
-    engine::Object* controllerObj = Child(world, root, "TTBController", {0.0f, 0.0f, 0.0f});
+    engine::Object* controllerObj = Child(world, root, "TTBController");
     auto* controller = controllerObj->AddComponent<TTBController>();
     controller->winScore = c.winScore;
     controller->UseRevivalBotMode = c.useRevivalBotMode;

@@ -1,6 +1,8 @@
 #include "games/arcade/table-push/table_push_set.h"
 
 #include "games/common/build_helpers.h"
+#include "games/common/soft_shapes.h"
+#include "games/common/tints.h"
 
 #include "games/arcade/table-push/table_push_config.h"
 #include "games/arcade/table-push/ttb_com.h"
@@ -22,6 +24,10 @@ namespace table_push {
 namespace {
 
 using games::Child;
+using games::Draw;
+using games::Lighten;
+using games::Shade;
+using games::Soft;
 
 // ---- drawing helpers ----------------------------------------------------------------
 
@@ -29,45 +35,10 @@ constexpr glm::vec4 kSkin{0.96f, 0.78f, 0.62f, 1.0f};
 constexpr glm::vec4 kHair{0.22f, 0.15f, 0.11f, 1.0f};
 constexpr glm::vec4 kShadow{0.0f, 0.0f, 0.0f, 0.28f};
 
-glm::vec4 Shade(glm::vec4 c, float k) {
-    return {glm::vec3(c) * k, c.a};
-}
-glm::vec4 Tint(glm::vec4 c, float toWhite) {
-    return {glm::mix(glm::vec3(c), glm::vec3(1.0f), toWhite), c.a};
-}
-
-engine::SpriteRenderer* Draw(engine::Object& o, engine::Sprite2D sprite, glm::vec2 size,
-                             glm::vec4 color, int order) {
-    auto* r = o.AddComponent<engine::SpriteRenderer>();
-    r->sprite = std::move(sprite);
-    r->size = size;
-    r->color = color;
-    r->sortingOrder = order;
-    return r;
-}
-
 // A drawn part with no body of its own, riding on `parent`.
 void Part(engine::World& world, engine::Object& parent, std::string name, glm::vec2 at,
           engine::Sprite2D sprite, glm::vec2 size, glm::vec4 color, int order) {
     Draw(*Child(world, parent, std::move(name), at), std::move(sprite), size, color, order);
-}
-
-engine::Sprite2D Soft(engine::Sprite2D s, float feather) {
-    if (s.shape)
-        s.shape->feather = feather;
-    return s;
-}
-
-// A rounded plate lit from one side.
-engine::Sprite2D Gradient(float corner, glm::vec4 from, glm::vec4 to) {
-    engine::gfx::ShapeDesc d;
-    d.kind = engine::gfx::ShapeKind::RoundedRect;
-    d.cornerRadius = corner;
-    d.fill = engine::gfx::ShapeFill::LinearGradient;
-    d.colourA = from;
-    d.colourB = to;
-    d.gradientAngle = 90.0f;
-    return engine::Sprite2D::Shape(d);
 }
 
 // A body that slides on the floor: seen from above, so no gravity.
@@ -113,7 +84,8 @@ engine::Object* BuildTable(engine::World& world, engine::Object& set, const Tabl
          engine::Sprite2D::RoundedRect(rim / 2), {rim, size.y - 0.1f}, blue, 1);
 
     Part(world, *table, "Top", {0.0f, 0.0f},
-         Gradient(corner * 0.7f, Tint(c.tableColor, 0.12f), Shade(c.tableColor, 0.9f)),
+         games::Linear(engine::Sprite2D::RoundedRect(corner * 0.7f), Lighten(c.tableColor, 0.12f),
+                       Shade(c.tableColor, 0.9f)),
          size - glm::vec2(2.0f * rim + 0.08f, 0.22f), glm::vec4(1.0f), 2);
     // Planks along the table's length.
     const float inner = c.tableHalfSize.x - rim - 0.04f;
@@ -223,7 +195,7 @@ TTBPlayer* BuildFigure(engine::World& world, engine::Object& set, bool red,
 
         Segment upper = ArmPart(world, *figure, "UpperArm" + side, shoulder, elbow, c, color, 10);
         Segment fore =
-            ArmPart(world, *figure, "ForeArm" + side, elbow, hand, c, Tint(color, 0.18f), 9);
+            ArmPart(world, *figure, "ForeArm" + side, elbow, hand, c, Lighten(color, 0.18f), 9);
         auto* palm = fore.obj->AddComponent<engine::CircleCollider2D>();
         palm->setRadius(c.handRadius);
         palm->setOffset({c.foreArmLength / 2, 0.0f});

@@ -1,6 +1,9 @@
 #include "games/arcade/tanks/register.h"
 
 #include "games/common/build_helpers.h"
+#include "games/common/camera_kit.h"
+#include "games/common/portrait.h"
+#include "games/common/sound_table.h"
 
 #include "games/arcade/tanks/tank_com_shot.h"
 #include "games/arcade/tanks/tanks_bullet.h"
@@ -108,16 +111,15 @@ Tank BuildTank(engine::World& world, engine::Object& tanksRoot, engine::Object& 
     FloorBody(o, c.tankMass, c.tankDrag);
     o.AddComponent<engine::CircleCollider2D>()->setRadius(c.hullRadius);
 
-    const float facing = red ? 0.0f : 180.0f;
     engine::Object* base = Child(world, o, "Base");
-    base->transform().setLocalEulerAngles({0, 0, facing});
+    games::FacePlayer(*base, !red);
     tanks::DrawHull(*base, team);
     engine::Object* shadow = Child(world, o, "Shadow", {0.09f, -0.11f});
     tanks::DrawShadow(*shadow);
     shadow->AddComponent<TanksShadow>()->Tank = base->handle();
 
     engine::Object* turret = Child(world, o, "Turret");
-    turret->transform().setLocalEulerAngles({0, 0, facing});
+    games::FacePlayer(*turret, !red);
     const float barrelRestY = tanks::DrawTurret(world, *turret, team);
     engine::Object* muzzle = Child(world, *turret, "HeadCannon", {0, c.muzzleDistance});
     turret->AddComponent<engine::Animator>(TurretAnimation(barrelRestY));
@@ -209,35 +211,19 @@ engine::Object* Sticks(engine::Object& canvas, const std::string& name, const Ta
     return &group->object();
 }
 
-std::vector<Brimo::Sound> SoundTable(const TanksConfig& c) {
-    std::vector<Brimo::Sound> table(3);
-    table[0].name = "Engine";
-    table[0].clip = c.engineClip;
-    table[0].volume = c.engineVolume;
-    table[0].pitch = c.enginePitch;
-    table[0].loop = true;
-    table[0].playOnAwake = true;
-    table[1].name = "Shoot";
-    table[1].clip = c.shootClip;
-    table[1].volume = 0.5f;
-    table[2].name = "Hit";
-    table[2].clip = c.hitClip;
-    return table;
+games::SoundTable Sounds(const TanksConfig& c) {
+    return games::SoundTable("Tanks",
+                             {{"Engine", c.engineClip, c.engineVolume, c.enginePitch, true, true},
+                              {"Shoot", c.shootClip, 0.5f},
+                              {"Hit", c.hitClip}});
 }
 
 } // namespace
 
 void BuildTanks(engine::World& world, engine::Object& root, const TanksConfig& c) {
-    root.AddComponent<Brimo::AudioInGame>(SoundTable(c));
-
-    engine::Object* cameraObj = Child(world, root, "Camera");
-    cameraObj->transform().setLocalPosition({0, 0, -10});
-    cameraObj->setTag("MainCamera");
-    auto* view = cameraObj->AddComponent<engine::Camera>();
-    view->orthographic = true;
-    view->orthographicSize = c.cameraSize;
-    view->backgroundColor = c.backgroundColour;
-    cameraObj->AddComponent<TanksCamera>()->range = c.cameraShakeRange;
+    root.AddComponent<Brimo::AudioInGame>(Sounds(c).ShellSounds());
+    engine::Camera* view = games::AddMainCamera(world, root, c.cameraSize, c.backgroundColour);
+    view->object().AddComponent<TanksCamera>()->range = c.cameraShakeRange;
 
     BuildArena(world, root, c);
 

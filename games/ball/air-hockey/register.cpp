@@ -1,6 +1,8 @@
 #include "games/ball/air-hockey/register.h"
 
 #include "games/common/build_helpers.h"
+#include "games/common/camera_kit.h"
+#include "games/common/sound_table.h"
 
 #include "games/ball/air-hockey/ai_hockey_paddle.h"
 #include "games/ball/air-hockey/air_hockey_config.h"
@@ -103,32 +105,22 @@ void BuildRink(engine::World& world, engine::Object& root, const AirHockeyConfig
     }
 }
 
-std::vector<Brimo::Sound> SoundTable(const AirHockeyConfig& c) {
-    std::vector<std::string> names = c.hitSounds;
+// Each sound plays the library clip of its own name.
+games::SoundTable Sounds(const AirHockeyConfig& c) {
+    games::SoundTable table("AirHockey");
+    for (const std::string& n : c.hitSounds)
+        table.Add(n, n);
     if (!c.goalSound.empty())
-        names.push_back(c.goalSound);
-    std::vector<Brimo::Sound> table;
-    for (const std::string& n : names) {
-        Brimo::Sound s;
-        s.name = n;
-        s.clip = n;
-        table.push_back(s);
-    }
+        table.Add(c.goalSound, c.goalSound);
     return table;
 }
 
 } // namespace
 
 void BuildAirHockey(engine::World& world, engine::Object& root, const AirHockeyConfig& c) {
-    root.AddComponent<Brimo::AudioInGame>(SoundTable(c));
-
-    engine::Object* cameraObj = Child(world, root, "Camera", {0, 0});
-    cameraObj->transform().setLocalPosition({0.0f, 0.0f, -10.0f});
-    cameraObj->setTag("MainCamera");
-    auto* camera = cameraObj->AddComponent<engine::Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = c.cameraSize;
-    camera->backgroundColor = AirHockeyLook::kBackground;
+    root.AddComponent<Brimo::AudioInGame>(Sounds(c).ShellSounds());
+    engine::Camera* camera =
+        games::AddMainCamera(world, root, c.cameraSize, AirHockeyLook::kBackground);
 
     AirHockeyLook::DressTable(*Child(world, root, "Table", {0, 0}), c);
 

@@ -2,6 +2,10 @@
 
 #include "games/ball/air-hockey/air_hockey_config.h"
 
+#include "games/common/build_helpers.h"
+#include "games/common/soft_shapes.h"
+#include "games/common/tints.h"
+
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/render/line_renderer.h"
@@ -15,10 +19,6 @@
 
 namespace AirHockeyLook {
 namespace {
-
-using engine::gfx::ShapeDesc;
-using engine::gfx::ShapeFill;
-using engine::gfx::ShapeKind;
 
 // Draw orders, back to front.
 enum Order {
@@ -39,37 +39,12 @@ constexpr glm::vec4 kRailEdge{0.55f, 0.66f, 0.78f, 1.0f};
 constexpr glm::vec4 kMouth{0.01f, 0.02f, 0.03f, 1.0f};
 constexpr glm::vec4 kShadow{0.0f, 0.0f, 0.0f, 0.45f};
 
-glm::vec4 Scale(glm::vec4 c, float k) {
-    return {glm::min(glm::vec3(c) * k, glm::vec3(1.0f)), c.a};
-}
-
-engine::SpriteRenderer* Sprite(engine::Object& parent, const std::string& name, glm::vec2 at,
-                               glm::vec2 size, engine::Sprite2D sprite, glm::vec4 colour,
-                               int order) {
-    engine::Object* o = parent.world().CreateObject(name, &parent);
-    o->transform().setLocalPosition({at, 0.0f});
-    auto* r = o->AddComponent<engine::SpriteRenderer>();
-    r->sprite = std::move(sprite);
-    r->size = size;
-    r->color = colour;
-    r->sortingOrder = order;
-    return r;
-}
-
-engine::Sprite2D SoftCircle(float feather) {
-    ShapeDesc d;
-    d.kind = ShapeKind::Circle;
-    d.feather = feather;
-    return engine::Sprite2D::Shape(d);
-}
+using games::ShadeClamped;
+using games::SoftCircle;
+using games::Sprite;
 
 engine::Sprite2D RadialDisc(glm::vec4 centre, glm::vec4 edge) {
-    ShapeDesc d;
-    d.kind = ShapeKind::Circle;
-    d.fill = ShapeFill::RadialGradient;
-    d.colourA = centre;
-    d.colourB = edge;
-    return engine::Sprite2D::Shape(d);
+    return games::Radial(engine::Sprite2D::Circle(), centre, edge);
 }
 
 // Half a circle on the rink side of an end line (`side` +1: the top end).
@@ -97,34 +72,23 @@ void DressTable(engine::Object& table, const AirHockeyConfig& c) {
     const float rail = 0.45f; // what shows of the rails around the rink
 
     // Rails under the rink: the rink's rounded corners show the cut corners.
-    ShapeDesc frame;
-    frame.kind = ShapeKind::RoundedRect;
-    frame.cornerRadius = c.cornerCut * 0.9f;
-    Sprite(table, "RailRim", {0, 0}, {2 * (w + rail), 2 * (h + rail)},
-           engine::Sprite2D::Shape(frame), kRailEdge, kRinkOrder);
-    Sprite(table, "Rail", {0, 0}, {2 * (w + rail) - 0.12f, 2 * (h + rail) - 0.12f},
-           engine::Sprite2D::Shape(frame), kRail, kRinkOrder);
-
-    ShapeDesc ice;
-    ice.kind = ShapeKind::RoundedRect;
-    ice.cornerRadius = c.cornerCut * 0.75f;
-    ice.fill = ShapeFill::RadialGradient;
-    ice.colourA = kIceCentre;
-    ice.colourB = kIceEdge;
-    Sprite(table, "Ice", {0, 0}, {2 * w, 2 * h}, engine::Sprite2D::Shape(ice), glm::vec4(1.0f),
+    const engine::Sprite2D frame = engine::Sprite2D::RoundedRect(c.cornerCut * 0.9f);
+    Sprite(table, "RailRim", {0, 0}, {2 * (w + rail), 2 * (h + rail)}, frame, kRailEdge,
            kRinkOrder);
-    // A faint wash of each side's colour over its half, strongest at the centre line.
-    ShapeDesc wash;
-    wash.kind = ShapeKind::Rect;
-    wash.fill = ShapeFill::LinearGradient;
-    wash.gradientAngle = 90;
-    wash.colourA = {kRed.r, kRed.g, kRed.b, 0.0f};
-    wash.colourB = {kRed.r, kRed.g, kRed.b, 0.12f};
-    Sprite(table, "WashRed", {0, -h / 2}, {2 * w, h}, engine::Sprite2D::Shape(wash),
+    Sprite(table, "Rail", {0, 0}, {2 * (w + rail) - 0.12f, 2 * (h + rail) - 0.12f}, frame, kRail,
+           kRinkOrder);
+
+    Sprite(table, "Ice", {0, 0}, {2 * w, 2 * h},
+           games::Radial(engine::Sprite2D::RoundedRect(c.cornerCut * 0.75f), kIceCentre, kIceEdge),
            glm::vec4(1.0f), kRinkOrder);
-    wash.colourA = {kBlue.r, kBlue.g, kBlue.b, 0.14f};
-    wash.colourB = {kBlue.r, kBlue.g, kBlue.b, 0.0f};
-    Sprite(table, "WashBlue", {0, h / 2}, {2 * w, h}, engine::Sprite2D::Shape(wash),
+    // A faint wash of each side's colour over its half, strongest at the centre line.
+    Sprite(table, "WashRed", {0, -h / 2}, {2 * w, h},
+           games::Linear(engine::Sprite2D::Rect(), games::Alpha(kRed, 0.0f),
+                         games::Alpha(kRed, 0.12f)),
+           glm::vec4(1.0f), kRinkOrder);
+    Sprite(table, "WashBlue", {0, h / 2}, {2 * w, h},
+           games::Linear(engine::Sprite2D::Rect(), games::Alpha(kBlue, 0.14f),
+                         games::Alpha(kBlue, 0.0f)),
            glm::vec4(1.0f), kRinkOrder);
 
     // Markings: centre line, centre circle and spot, a crease round each mouth.
@@ -148,11 +112,8 @@ void DressTable(engine::Object& table, const AirHockeyConfig& c) {
         // The goal mouth: a dark slot in the end rail, edged in the owner's colour.
         Sprite(table, "MouthGlow" + end, {0, side * (h + 0.25f)}, {c.goalWidth + 0.9f, 1.1f},
                SoftCircle(18.0f), {own.r, own.g, own.b, 0.55f}, kMouthOrder);
-        ShapeDesc slot;
-        slot.kind = ShapeKind::RoundedRect;
-        slot.cornerRadius = 0.2f;
         Sprite(table, "Mouth" + end, {0, side * (h + 0.3f)}, {c.goalWidth, 0.62f},
-               engine::Sprite2D::Shape(slot), kMouth, kMouthOrder);
+               engine::Sprite2D::RoundedRect(0.2f), kMouth, kMouthOrder);
         for (int post : {-1, 1})
             Sprite(table, "Post" + end, {post * mouth, side * (h + 0.05f)}, {0.34f, 0.34f},
                    engine::Sprite2D::Circle(), own, kMouthOrder);
@@ -164,24 +125,25 @@ void DressPuck(engine::Object& puck, const AirHockeyConfig& c) {
     Sprite(puck, "Shadow", {0.14f, -0.16f}, {d * 1.22f, d * 1.22f}, SoftCircle(14.0f), kShadow,
            kShadowOrder);
     const glm::vec4 gold{1.0f, 0.80f, 0.22f, 1.0f};
-    Sprite(puck, "Body", {0, 0}, {d, d}, RadialDisc(gold, Scale(gold, 0.78f)), glm::vec4(1.0f),
-           kBodyOrder);
-    Sprite(puck, "Rim", {0, 0}, {d, d}, engine::Sprite2D::Ring(0.1f), Scale(gold, 0.55f),
+    Sprite(puck, "Body", {0, 0}, {d, d}, RadialDisc(gold, ShadeClamped(gold, 0.78f)),
+           glm::vec4(1.0f), kBodyOrder);
+    Sprite(puck, "Rim", {0, 0}, {d, d}, engine::Sprite2D::Ring(0.1f), ShadeClamped(gold, 0.55f),
            kTopOrder);
     Sprite(puck, "Groove", {0, 0}, {d * 0.55f, d * 0.55f}, engine::Sprite2D::Ring(0.06f),
-           Scale(gold, 0.62f), kTopOrder);
+           ShadeClamped(gold, 0.62f), kTopOrder);
 }
 
 void DressPaddle(engine::Object& paddle, const AirHockeyConfig& c, glm::vec4 colour) {
     const float d = 2 * c.paddleRadius;
     Sprite(paddle, "Shadow", {0.18f, -0.2f}, {d * 1.18f, d * 1.18f}, SoftCircle(18.0f), kShadow,
            kShadowOrder);
-    Sprite(paddle, "Body", {0, 0}, {d, d}, RadialDisc(Scale(colour, 1.08f), Scale(colour, 0.7f)),
-           glm::vec4(1.0f), kBodyOrder);
-    Sprite(paddle, "Rim", {0, 0}, {d, d}, engine::Sprite2D::Ring(0.12f), Scale(colour, 0.5f),
+    Sprite(paddle, "Body", {0, 0}, {d, d},
+           RadialDisc(ShadeClamped(colour, 1.08f), ShadeClamped(colour, 0.7f)), glm::vec4(1.0f),
+           kBodyOrder);
+    Sprite(paddle, "Rim", {0, 0}, {d, d}, engine::Sprite2D::Ring(0.12f), ShadeClamped(colour, 0.5f),
            kTopOrder);
     Sprite(paddle, "Knob", {0, 0}, {d * 0.46f, d * 0.46f},
-           RadialDisc(glm::mix(colour, glm::vec4(1.0f), 0.35f), Scale(colour, 0.85f)),
+           RadialDisc(glm::mix(colour, glm::vec4(1.0f), 0.35f), ShadeClamped(colour, 0.85f)),
            glm::vec4(1.0f), kTopOrder);
     Sprite(paddle, "Shine", {-d * 0.07f, d * 0.08f}, {d * 0.2f, d * 0.2f}, SoftCircle(6.0f),
            {1.0f, 1.0f, 1.0f, 0.45f}, kTopOrder);

@@ -1,6 +1,9 @@
 #include "games/board/tic-tac-toe/register.h"
 
 #include "games/common/build_helpers.h"
+#include "games/common/camera_kit.h"
+#include "games/common/soft_shapes.h"
+#include "games/common/sound_table.h"
 
 #include "games/board/tic-tac-toe/quov_tic_tac_toe_brain.h"
 #include "games/board/tic-tac-toe/tic_tac_toe_com.h"
@@ -26,9 +29,9 @@
 namespace {
 
 using games::Child;
+using games::Draw;
 
 constexpr const char* kTemplateName = "TicTacToe";
-constexpr float kCameraDistance = 10.0f;
 
 // Shadows: a soft dark copy under a part, down and to the right, in cells.
 constexpr glm::vec2 kShadowOffset{0.025f, -0.035f};
@@ -42,20 +45,8 @@ constexpr int kGridOrder = 2;
 constexpr int kPieceOrder = 4;
 constexpr int kWinLineOrder = 6;
 
-engine::SpriteRenderer* Sprite(engine::Object& o, engine::Sprite2D sprite, glm::vec2 size,
-                               glm::vec4 color, int order) {
-    auto* s = o.AddComponent<engine::SpriteRenderer>();
-    s->sprite = std::move(sprite);
-    s->size = size;
-    s->color = color;
-    s->sortingOrder = order;
-    return s;
-}
-
 engine::Sprite2D Soft(engine::Sprite2D sprite) {
-    if (sprite.shape)
-        sprite.shape->feather = kShadowFeather;
-    return sprite;
+    return games::Soft(std::move(sprite), kShadowFeather);
 }
 
 // A part with its shadow, both children of `parent` at `at` turned by `angle`.
@@ -63,10 +54,10 @@ engine::Object* Part(engine::World& world, engine::Object& parent, const std::st
                      glm::vec2 at, float angle, const engine::Sprite2D& sprite, glm::vec2 size,
                      glm::vec4 color, int order) {
     engine::Object* shadow = Child(world, parent, name + " Shadow", at + kShadowOffset, angle);
-    Sprite(*shadow, Soft(sprite), size * kShadowGrow, kShadowColor * glm::vec4(1, 1, 1, color.a),
-           order - 1);
+    Draw(*shadow, Soft(sprite), size * kShadowGrow, kShadowColor * glm::vec4(1, 1, 1, color.a),
+         order - 1);
     engine::Object* part = Child(world, parent, name, at, angle);
-    Sprite(*part, sprite, size, color, order);
+    Draw(*part, sprite, size, color, order);
     return part;
 }
 
@@ -114,23 +105,17 @@ engine::Template PieceO(const TicTacToeConfig& c,
             }};
 }
 
-std::vector<Brimo::Sound> SoundTable(const TicTacToeConfig& c) {
-    std::vector<Brimo::Sound> table;
-    for (const auto& row : c.sounds) {
-        Brimo::Sound s;
-        s.name = row.name;
-        s.clip = row.clip;
-        s.volume = row.volume;
-        s.pitch = row.pitch;
-        table.push_back(s);
-    }
+games::SoundTable Sounds(const TicTacToeConfig& c) {
+    games::SoundTable table("TicTacToe");
+    for (const auto& row : c.sounds)
+        table.Add({row.name, row.clip, row.volume, row.pitch});
     return table;
 }
 
 void BuildGrid(engine::World& world, engine::Object& board, const TicTacToeConfig& c) {
     engine::Object* panel = Child(world, board, "Panel", {1, 1});
-    Sprite(*panel, engine::Sprite2D::RoundedRect(0.22f), glm::vec2(c.gridLength + 0.18f),
-           c.panelColor, kPanelOrder);
+    Draw(*panel, engine::Sprite2D::RoundedRect(0.22f), glm::vec2(c.gridLength + 0.18f),
+         c.panelColor, kPanelOrder);
     const glm::vec2 bar{c.gridLength, c.gridThickness};
     for (float at : {0.5f, 1.5f}) {
         Part(world, board, "GridX", {at, 1}, 90.0f, Capsule(bar), bar, c.gridColor, kGridOrder);
@@ -142,16 +127,11 @@ void BuildGrid(engine::World& world, engine::Object& board, const TicTacToeConfi
 
 void BuildTicTacToe(engine::World& world, engine::Object& root, const TicTacToeConfig& c) {
     engine::Physics2D::Of(world);
-    root.AddComponent<Brimo::AudioInGame>(SoundTable(c));
+    root.AddComponent<Brimo::AudioInGame>(Sounds(c).ShellSounds());
 
-    engine::Object* cameraObj = world.CreateObject("Main Camera", &root);
-    cameraObj->setTag("MainCamera");
-    cameraObj->transform().setLocalPosition({0.0f, 0.0f, -kCameraDistance});
-    auto* camera = cameraObj->AddComponent<engine::Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = c.cameraSize;
-    camera->backgroundColor = c.background;
-    auto* turn = cameraObj->AddComponent<ChangeTurnCamera>();
+    engine::Camera* camera =
+        games::AddMainCamera(world, root, c.cameraSize, c.background, "Main Camera");
+    auto* turn = camera->object().AddComponent<ChangeTurnCamera>();
     turn->Colors = engine::Gradient::Linear(c.turnRed, c.turnBlue);
     turn->mainCamera = camera->handleAs<engine::Camera>();
 
@@ -179,9 +159,9 @@ void BuildTicTacToe(engine::World& world, engine::Object& root, const TicTacToeC
     // A soft dark halo rather than an offset shadow: as a child it grows and turns
     // with the line, and an offset would stretch with it.
     engine::Object* lineShadow = Child(world, *line, "WinLine Shadow", {0, 0});
-    Sprite(*lineShadow, Soft(Capsule(lineSize)), lineSize * kShadowGrow, kShadowColor,
-           kWinLineOrder - 1);
-    Sprite(*line, Capsule(lineSize), lineSize, c.winLineColor, kWinLineOrder);
+    Draw(*lineShadow, Soft(Capsule(lineSize)), lineSize * kShadowGrow, kShadowColor,
+         kWinLineOrder - 1);
+    Draw(*line, Capsule(lineSize), lineSize, c.winLineColor, kWinLineOrder);
     line->AddComponent<TicTacToeWinline>();
 
     auto zoom = ZoomOut(c);

@@ -4,13 +4,14 @@
 #include "games/party/finger-chooser/finger_chooser_modes.h"
 #include "games/party/finger-chooser/ui_home.h"
 
+#include "games/common/camera_kit.h"
+#include "games/common/sound_table.h"
+
 #include "foundation/quov/quov_sound_management.h"
 
-#include "engine/audio/audio_clip.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
 #include "engine/ui/make.h"
 #include "engine/ui/rect_transform.h"
 
@@ -30,15 +31,12 @@ constexpr glm::vec4 kAccent{0.98f, 0.36f, 0.52f, 1.0f};
 constexpr glm::vec4 kQuiet{0.22f, 0.24f, 0.34f, 1.0f};
 constexpr glm::vec4 kHintText{1.0f, 1.0f, 1.0f, 0.8f};
 
-std::vector<QuovSound> SoundTable() {
-    std::vector<QuovSound> t(3);
-    t[0].name = "Btn";
-    t[0].clip = engine::LoadClip("button");
-    t[1].name = "GameOver";
-    t[1].clip = engine::LoadClip("bell");
-    t[2].name = "BattleWin";
-    t[2].clip = engine::LoadClip("win");
-    return t;
+// Nothing is drawn in the world: the camera only clears the screen behind the canvas.
+constexpr float kCameraSize = 5.0f;
+
+games::SoundTable Sounds() {
+    return games::SoundTable("FingerChooser",
+                             {{"Btn", "button"}, {"GameOver", "bell"}, {"BattleWin", "win"}});
 }
 
 engine::ui::RectTransform* Rect(engine::ui::Graphic* g) {
@@ -198,14 +196,8 @@ template <class M> M* AddMode(engine::Object& owner, const FingerChooserConfig& 
 
 void Build(engine::World& world, engine::Object& root, Mode mode) {
     const FingerChooserConfig c = FingerChooserConfig::Load();
-    root.AddComponent<Kestrum_SoundManagement>(SoundTable());
-
-    engine::Object* cameraObj = world.CreateObject("Camera", &root);
-    cameraObj->transform().setLocalPosition({0.0f, 0.0f, -10.0f});
-    cameraObj->setTag("MainCamera");
-    auto* camera = cameraObj->AddComponent<engine::Camera>();
-    camera->orthographic = true;
-    camera->backgroundColor = c.background;
+    root.AddComponent<Kestrum_SoundManagement>(Sounds().QuovSounds());
+    games::AddMainCamera(world, root, kCameraSize, c.background);
 
     auto* canvas = engine::ui::MakeCanvas(world, "Canvas", 0, &root);
     engine::Object& ui = canvas->object();

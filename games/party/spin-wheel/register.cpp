@@ -1,5 +1,9 @@
 #include "games/party/spin-wheel/register.h"
 
+#include "games/common/build_helpers.h"
+#include "games/common/camera_kit.h"
+#include "games/common/sound_table.h"
+
 #include "games/party/spin-wheel/spin_wheel_config.h"
 #include "games/party/spin-wheel/spw_add_result_panel.h"
 #include "games/party/spin-wheel/spw_noti_name.h"
@@ -16,7 +20,6 @@
 #include "engine/core/world.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/make.h"
 
@@ -34,18 +37,7 @@ const glm::vec4 kAddColour{0.24f, 0.58f, 0.98f, 1.0f};
 const glm::vec4 kNextColour{0.98f, 0.62f, 0.20f, 1.0f};
 const glm::vec4 kIconColour{0.30f, 0.33f, 0.52f, 1.0f};
 
-engine::SpriteRenderer* Sprite(engine::World& world, engine::Object& parent, std::string name,
-                               glm::vec3 position, glm::vec2 size, engine::Sprite2D sprite,
-                               glm::vec4 colour, int order) {
-    engine::Object* o = world.CreateObject(std::move(name), &parent);
-    o->transform().setLocalPosition(position);
-    auto* r = o->AddComponent<engine::SpriteRenderer>();
-    r->sprite = std::move(sprite);
-    r->size = size;
-    r->color = colour;
-    r->sortingOrder = order;
-    return r;
-}
+using games::Sprite;
 
 engine::ui::RectTransform* RectOf(engine::Component* c) {
     return c->object().GetComponent<engine::ui::RectTransform>();
@@ -99,25 +91,25 @@ void BuildWheel(engine::World& world, engine::Object& root, const SpinWheelConfi
     stand->transform().setLocalPosition({0.0f, c.wheelY, 0.0f});
 
     // Drawn over the 3D segments: the rim is hollow, the hub and pointer sit on top.
-    Sprite(world, *stand, "RimShadow", {0, -0.12f, 0}, glm::vec2(2 * worldRadius + 0.9f),
+    Sprite(world, *stand, "RimShadow", {0, -0.12f}, glm::vec2(2 * worldRadius + 0.9f),
            engine::Sprite2D::Ring(0.45f), {0, 0, 0, 0.35f}, 1);
-    Sprite(world, *stand, "Rim", {0, 0, 0}, glm::vec2(2 * worldRadius + 0.5f),
+    Sprite(world, *stand, "Rim", {0, 0}, glm::vec2(2 * worldRadius + 0.5f),
            engine::Sprite2D::Ring(0.3f), {0.97f, 0.93f, 0.85f, 1}, 2);
     for (int i = 0; i < 24; ++i) {
         const float a = glm::radians(15.0f * static_cast<float>(i));
         const float r = worldRadius + 0.12f;
-        Sprite(world, *stand, "Bulb" + std::to_string(i), {r * std::cos(a), r * std::sin(a), 0},
+        Sprite(world, *stand, "Bulb" + std::to_string(i), {r * std::cos(a), r * std::sin(a)},
                glm::vec2(0.16f), engine::Sprite2D::Circle(),
                i % 2 ? glm::vec4(1, 0.85f, 0.3f, 1) : glm::vec4(1, 1, 1, 1), 3);
     }
-    Sprite(world, *stand, "Hub", {0, 0, 0}, glm::vec2(0.9f), engine::Sprite2D::Circle(),
+    Sprite(world, *stand, "Hub", {0, 0}, glm::vec2(0.9f), engine::Sprite2D::Circle(),
            {0.97f, 0.93f, 0.85f, 1}, 4);
-    Sprite(world, *stand, "HubDot", {0, 0, 0}, glm::vec2(0.42f), engine::Sprite2D::Circle(),
+    Sprite(world, *stand, "HubDot", {0, 0}, glm::vec2(0.42f), engine::Sprite2D::Circle(),
            {0.90f, 0.25f, 0.30f, 1}, 5);
     const float top = worldRadius + 0.2f;
-    Sprite(world, *stand, "PointerShadow", {0.05f, top - 0.05f, 0}, {0.9f, 1.0f},
+    Sprite(world, *stand, "PointerShadow", {0.05f, top - 0.05f}, {0.9f, 1.0f},
            engine::Sprite2D::Polygon({{0, 1}, {1, 1}, {0.5f, 0}}), {0, 0, 0, 0.4f}, 6);
-    Sprite(world, *stand, "Pointer", {0, top, 0}, {0.8f, 0.95f},
+    Sprite(world, *stand, "Pointer", {0, top}, {0.8f, 0.95f},
            engine::Sprite2D::Polygon({{0, 1}, {1, 1}, {0.5f, 0}}), {0.92f, 0.22f, 0.28f, 1}, 7);
 
     engine::Object* wheel = world.CreateObject("Wheel", stand);
@@ -228,29 +220,16 @@ SPW_ResetSpinWheelPanel* BuildReset(engine::ui::Parent canvas) {
     return panel;
 }
 
-std::vector<QuovSound> SoundTable() {
-    std::vector<QuovSound> table(3);
-    table[0].name = "Btn";
-    table[0].clip = engine::LoadClip("start_click");
-    table[1].name = "btn";
-    table[1].clip = engine::LoadClip("click");
-    table[2].name = "BattleWin";
-    table[2].clip = engine::LoadClip("win");
-    return table;
+games::SoundTable Sounds() {
+    return games::SoundTable("SpinWheel",
+                             {{"Btn", "start_click"}, {"btn", "click"}, {"BattleWin", "win"}});
 }
 
 } // namespace
 
 void BuildSpinWheel(engine::World& world, engine::Object& root, const SpinWheelConfig& c) {
-    root.AddComponent<QuovSoundManagement>(SoundTable());
-
-    engine::Object* cameraObj = world.CreateObject("Camera", &root);
-    cameraObj->transform().setLocalPosition({0.0f, 0.0f, -10.0f});
-    cameraObj->setTag("MainCamera");
-    auto* camera = cameraObj->AddComponent<engine::Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = kCameraSize;
-    camera->backgroundColor = c.backgroundColor;
+    root.AddComponent<QuovSoundManagement>(Sounds().QuovSounds());
+    games::AddMainCamera(world, root, kCameraSize, c.backgroundColor);
 
     SPW_SetupSpinWheel* setup = nullptr;
     SPW_SpinWheel* spin = nullptr;

@@ -1,6 +1,12 @@
 #include "games/reflex/sumo/register.h"
 
 #include "games/common/build_helpers.h"
+#include "games/common/camera_kit.h"
+#include "games/common/particle_burst.h"
+#include "games/common/portrait.h"
+#include "games/common/soft_shapes.h"
+#include "games/common/sound_table.h"
+#include "games/common/tints.h"
 
 #include "games/reflex/sumo/btn_press_fx.h"
 #include "games/reflex/sumo/sumo_com.h"
@@ -15,7 +21,6 @@
 
 #include "engine/core/world.h"
 #include "engine/physics2d/physics2d.h"
-#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
@@ -27,12 +32,16 @@
 namespace {
 
 using games::Child;
-using games::Sprite;
+using games::Linear;
+using games::Mix;
+using games::Radial;
 using games::Shade;
+using games::SoftCircle;
+using games::SoftRoundedRect;
+using games::Sprite;
 
 constexpr const char* kTemplateName = "Sumo";
 constexpr const char* kBlueObjectName = "Sumoka_Blu";
-constexpr float kScreenAspect = 1080.0f / 1920.0f;
 
 // Draw order, back to front.
 enum Order {
@@ -54,50 +63,14 @@ enum Order {
     kEffect = 20,
 };
 
-// A shape whose colours are baked in (gradients); the renderer's tint stays white.
-engine::Sprite2D Gradient(engine::gfx::ShapeKind kind, engine::gfx::ShapeFill fill, glm::vec4 a,
-                          glm::vec4 b, float angle = 90.0f, float cornerRadius = 0.0f,
-                          float feather = 1.0f) {
-    engine::gfx::ShapeDesc d;
-    d.kind = kind;
-    d.fill = fill;
-    d.colourA = a;
-    d.colourB = b;
-    d.gradientAngle = angle;
-    d.cornerRadius = cornerRadius;
-    d.feather = feather;
-    return engine::Sprite2D::Shape(d);
-}
-
-glm::vec4 Mix(glm::vec4 a, glm::vec4 b, float t) {
-    return a + (b - a) * t;
-}
-
-engine::Sprite2D SoftRoundedRect(float cornerRadius, float feather) {
-    engine::gfx::ShapeDesc d;
-    d.kind = engine::gfx::ShapeKind::RoundedRect;
-    d.cornerRadius = cornerRadius;
-    d.feather = feather;
-    return engine::Sprite2D::Shape(d);
-}
-
-engine::Sprite2D SoftCircle(float feather) {
-    engine::gfx::ShapeDesc d;
-    d.kind = engine::gfx::ShapeKind::Circle;
-    d.feather = feather;
-    return engine::Sprite2D::Shape(d);
-}
-
 // ---- the ring ----------------------------------------------------------------
 
 void BuildRing(engine::World& world, engine::Object& root, const SumoConfig& c) {
-    using engine::gfx::ShapeFill;
-    using engine::gfx::ShapeKind;
     engine::Object* ring = Child(world, root, "Dohyo", {0, 0});
-    const float viewH = 2 * c.cameraSize, viewW = viewH * kScreenAspect;
-    Sprite(world, *ring, "Floor", {0, 0}, {viewW + 1, viewH + 1},
-           Gradient(ShapeKind::Rect, ShapeFill::RadialGradient, Shade(c.backgroundColour, 1.5f),
-                    Shade(c.backgroundColour, 0.7f)),
+    const glm::vec2 view = games::FieldSize(c.cameraSize);
+    Sprite(world, *ring, "Floor", {0, 0}, view + 1.0f,
+           Radial(engine::Sprite2D::Rect(), Shade(c.backgroundColour, 1.5f),
+                  Shade(c.backgroundColour, 0.7f)),
            glm::vec4(1.0f), kFloor);
 
     // The raised square mound the ring sits on, with a soft shadow.
@@ -105,15 +78,15 @@ void BuildRing(engine::World& world, engine::Object& root, const SumoConfig& c) 
     Sprite(world, *ring, "MoundShadow", {0.0f, -0.15f}, {mound + 0.5f, mound + 0.5f},
            SoftRoundedRect(0.8f, 18), glm::vec4(0, 0, 0, 0.45f), kPlatformShadow);
     Sprite(world, *ring, "Mound", {0, 0}, {mound, mound},
-           Gradient(ShapeKind::RoundedRect, ShapeFill::LinearGradient,
-                    Shade(c.clayEdgeColour, 0.85f), Shade(c.clayEdgeColour, 1.05f), 90.0f, 0.35f),
+           Linear(engine::Sprite2D::RoundedRect(0.35f), Shade(c.clayEdgeColour, 0.85f),
+                  Shade(c.clayEdgeColour, 1.05f)),
            glm::vec4(1.0f), kPlatform);
 
     const float d = 2 * c.ringRadius;
-    Sprite(world, *ring, "Clay", {0, 0}, {d, d},
-           Gradient(ShapeKind::Circle, ShapeFill::RadialGradient, Shade(c.clayColour, 1.08f),
-                    Shade(c.clayColour, 0.9f)),
-           glm::vec4(1.0f), kClay);
+    Sprite(
+        world, *ring, "Clay", {0, 0}, {d, d},
+        Radial(engine::Sprite2D::Circle(), Shade(c.clayColour, 1.08f), Shade(c.clayColour, 0.9f)),
+        glm::vec4(1.0f), kClay);
     // The straw bales of the edge: a wide ring with a darker rim inside it.
     Sprite(world, *ring, "Straw", {0, 0}, {d, d}, engine::Sprite2D::Ring(c.strawWidth),
            c.strawColour, kStraw);
@@ -147,10 +120,9 @@ engine::Object* BuildZone(engine::World& world, engine::Object& root, const Sumo
                           SumoPlayer* player) {
     const glm::vec4 colour = red ? c.redColour : c.blueColour;
     engine::Object* zone = Child(world, root, red ? "PlayerTouchRed" : "PlayerTouch", {0, 0});
-    if (!red)
-        zone->transform().setLocalEulerAngles({0, 0, 180});
+    games::FacePlayer(*zone, !red);
 
-    const float viewH = 2 * c.cameraSize, viewW = viewH * kScreenAspect;
+    const float viewW = games::FieldSize(c.cameraSize).x;
     // In the zone's own frame its player sits at the bottom (-y).
     Sprite(world, *zone, "Tint", {0.0f, -c.cameraSize / 2}, {viewW + 1, c.cameraSize},
            engine::Sprite2D::Rect(), glm::vec4(glm::vec3(colour), 0.10f), kZoneTint);
@@ -169,8 +141,8 @@ engine::Object* BuildZone(engine::World& world, engine::Object& root, const Sumo
     // A soft sheen along the band's upper half.
     Sprite(world, *zone, "BandSheen", bandPos + glm::vec2(0.0f, bandH * 0.22f),
            {bandSize.x - 0.5f, bandH * 0.42f},
-           Gradient(engine::gfx::ShapeKind::RoundedRect, engine::gfx::ShapeFill::LinearGradient,
-                    glm::vec4(1, 1, 1, 0.0f), glm::vec4(1, 1, 1, 0.14f), 90.0f, 0.35f),
+           Linear(engine::Sprite2D::RoundedRect(0.35f), glm::vec4(1, 1, 1, 0.0f),
+                  glm::vec4(1, 1, 1, 0.14f)),
            glm::vec4(1.0f), kZoneBand);
 
     engine::Object* label = Child(world, *zone, "Label", bandPos);
@@ -209,24 +181,17 @@ struct Wrestler {
 
 engine::ParticleSystem* BuildEffect(engine::World& world, engine::Object& parent,
                                     glm::vec2 position, glm::vec4 colour) {
-    engine::Object* o = Child(world, parent, "Effect", position);
-    auto* ps = o->AddComponent<engine::ParticleSystem>();
-    ps->main.duration = 0.4f;
-    ps->main.loop = false;
-    ps->main.playOnAwake = false;
-    ps->main.startLifetime = {0.25f, 0.4f};
-    ps->main.startSpeed = {2.0f, 4.0f};
-    ps->main.startSize = {0.15f, 0.3f};
-    ps->main.startColor = colour;
-    ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-    ps->main.maxParticles = 64;
-    ps->emission.rateOverTime = 0.0f;
-    ps->emission.bursts = {engine::ParticleBurst{0.0f, 14, 1, 0.01f, 1.0f}};
-    ps->shape.shapeType = engine::ParticleSystemShapeType::Circle;
-    ps->shape.radius = 0.25f;
-    ps->sizeOverLifetime.enabled = true;
-    ps->sortingOrder = kEffect;
-    return ps;
+    return games::AddBurst(*Child(world, parent, "Effect", position),
+                           {.duration = 0.4f,
+                            .lifetime = {0.25f, 0.4f},
+                            .speed = {2.0f, 4.0f},
+                            .size = {0.15f, 0.3f},
+                            .colour = colour,
+                            .count = 14,
+                            .maxParticles = 64,
+                            .radius = 0.25f,
+                            .shrink = true,
+                            .order = kEffect});
 }
 
 Wrestler BuildWrestler(engine::World& world, engine::Object& root, const SumoConfig& c, bool red) {
@@ -255,8 +220,7 @@ Wrestler BuildWrestler(engine::World& world, engine::Object& root, const SumoCon
     Sprite(world, *w.object, "Shadow", {0.08f, -0.12f}, glm::vec2(2.3f * r), SoftCircle(16),
            glm::vec4(0, 0, 0, 0.38f), kShadow);
     Sprite(world, *w.object, "Body", {0, 0}, glm::vec2(2 * r),
-           Gradient(engine::gfx::ShapeKind::Circle, engine::gfx::ShapeFill::RadialGradient,
-                    c.skinColour, Shade(c.skinColour, 0.82f)),
+           Radial(engine::Sprite2D::Circle(), c.skinColour, Shade(c.skinColour, 0.82f)),
            glm::vec4(1.0f), kBody);
     Sprite(world, *w.object, "Belt", {0, 0}, glm::vec2(2 * r), engine::Sprite2D::Ring(0.2f * r),
            colour, kBelt);
@@ -266,8 +230,7 @@ Wrestler BuildWrestler(engine::World& world, engine::Object& root, const SumoCon
         Sprite(world, *w.object, s < 0 ? "EarLeft" : "EarRight", {s * 0.5f * r, f * 0.1f * r},
                glm::vec2(0.28f * r), engine::Sprite2D::Circle(), Shade(c.skinColour, 0.72f), kHead);
     Sprite(world, *w.object, "Head", {0.0f, f * 0.12f * r}, glm::vec2(0.96f * r),
-           Gradient(engine::gfx::ShapeKind::Circle, engine::gfx::ShapeFill::RadialGradient,
-                    Shade(c.hairColour, 2.2f), c.hairColour),
+           Radial(engine::Sprite2D::Circle(), Shade(c.hairColour, 2.2f), c.hairColour),
            glm::vec4(1.0f), kHair);
     Sprite(world, *w.object, "Topknot", {0.0f, f * 0.36f * r}, {0.24f * r, 0.52f * r},
            engine::Sprite2D::RoundedRect(0.12f * r), Shade(c.hairColour, 2.8f), kHair);
@@ -288,8 +251,7 @@ Wrestler BuildWrestler(engine::World& world, engine::Object& root, const SumoCon
                                              : glm::vec2(s * c.handBack.x, f * c.handBack.y);
         auto* hand =
             Sprite(world, *w.object, "Hand" + side, start, glm::vec2(2 * c.handRadius),
-                   Gradient(engine::gfx::ShapeKind::Circle, engine::gfx::ShapeFill::RadialGradient,
-                            c.skinColour, Shade(c.skinColour, 0.72f)),
+                   Radial(engine::Sprite2D::Circle(), c.skinColour, Shade(c.skinColour, 0.72f)),
                    glm::vec4(1.0f), kHands);
         Sprite(world, hand->object(), "Outline", {0, 0}, glm::vec2(2 * c.handRadius),
                engine::Sprite2D::Ring(0.12f * c.handRadius), Shade(c.skinColour, 0.62f), kHands);
@@ -308,27 +270,16 @@ Wrestler BuildWrestler(engine::World& world, engine::Object& root, const SumoCon
     return w;
 }
 
-std::vector<Brimo::Sound> SoundTable(const SumoConfig& c) {
-    std::vector<Brimo::Sound> table(2);
-    table[0].name = SumoPlayer::kRedSound;
-    table[0].clip = c.redTapClip;
-    table[1].name = SumoPlayer::kBlueSound;
-    table[1].clip = c.blueTapClip;
-    return table;
+games::SoundTable Sounds(const SumoConfig& c) {
+    return games::SoundTable(
+        "Sumo", {{SumoPlayer::kRedSound, c.redTapClip}, {SumoPlayer::kBlueSound, c.blueTapClip}});
 }
 
 } // namespace
 
 void BuildSumo(engine::World& world, engine::Object& root, const SumoConfig& c) {
-    auto* audio = root.AddComponent<Brimo::AudioInGame>(SoundTable(c));
-
-    engine::Object* cameraObj = Child(world, root, "Camera", {0, 0});
-    cameraObj->transform().setLocalPosition({0.0f, 0.0f, -10.0f});
-    cameraObj->setTag("MainCamera");
-    auto* camera = cameraObj->AddComponent<engine::Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = c.cameraSize;
-    camera->backgroundColor = c.backgroundColour;
+    auto* audio = root.AddComponent<Brimo::AudioInGame>(Sounds(c).ShellSounds());
+    games::AddMainCamera(world, root, c.cameraSize, c.backgroundColour);
 
     BuildRing(world, root, c);
 
