@@ -1,6 +1,6 @@
 #include "games/party/finger-chooser/finger_chooser_mode.h"
 
-#include "shell/brimo_manager.h"
+#include "shell/framework/match_link.h"
 
 #include "foundation/quov/quov_sound_management.h"
 #include "services/ads/ad_assignment.h"
@@ -208,6 +208,5 @@ void FingerChooserMode::ResetGame() {
 }
 
 void FingerChooserMode::NextRandomGame() {
-    if (auto* m = Brimo::BrimoManager::Instance())
-        m->PlayNextSpinMode();
+    Brimo::MatchLink::NextTool();
 }

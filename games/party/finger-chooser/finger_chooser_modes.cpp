@@ -1,6 +1,6 @@
 #include "games/party/finger-chooser/finger_chooser_modes.h"
 
-#include "shell/brimo_manager.h"
+#include "shell/framework/match_link.h"
 
 #include "foundation/utils/vibrate_handler.h"
 #include "services/analytics/quov_firebase_log.h"
@@ -86,10 +86,9 @@ void UIClassic::Decide() {
 }
 
 void UIClassic::ResetGame() {
-    auto* m = Brimo::BrimoManager::Instance();
-    if (auto* log = QuovFirebaseLog::Instance(); log && m && m->currentMode)
-        log->LogREPLAY(m->currentMode->name, m->PvsP, static_cast<int>(m->botState),
-                       !m->currentMode->Bot);
+    if (auto* log = QuovFirebaseLog::Instance())
+        if (auto game = Brimo::MatchLink::CurrentGame())
+            log->LogREPLAY(game->name, game->pvsP, game->botState, !game->hasBot);
     FingerChooserMode::ResetGame();
 }
 
@@ -318,8 +317,7 @@ void UIClassicHomograft::Decide() {
 // ---- Ranking -------------------------------------------------------------------
 
 void UIClassicRanking::Start() {
-    if (auto* m = Brimo::BrimoManager::Instance())
-        m->gameState = GameState::PLAY;
+    Brimo::MatchLink::SetState(GameState::PLAY);
     AutoStartMode::Start();
 }
 
