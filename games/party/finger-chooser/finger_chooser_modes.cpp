@@ -23,7 +23,13 @@
 namespace {
 
 std::string Str(glm::vec2 p) {
-    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on "(" + std::string.
+    std::string s = "(";
+    s += std::to_string(p.x);
+    s += ", ";
+    s += std::to_string(p.y);
+    s += ")";
+    return s;
 }
 
 glm::vec2 LocalPosition(TouchItem* item) {
