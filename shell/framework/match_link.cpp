@@ -10,6 +10,17 @@
 #include <utility>
 
 namespace Brimo {
+namespace {
+
+// Adds `fn` to an event of `owner` under `key`, keeping `owner` for the removal.
+template <class T>
+void Listen(T& owner, engine::Handle<T>& kept, engine::Event<>& event, const void* key,
+            std::function<void()> fn) {
+    kept = owner.template handleAs<T>();
+    event.Add(key, std::move(fn));
+}
+
+} // namespace
 
 MatchLink::MatchLink(std::string who) : who_(std::move(who)) {}
 
@@ -114,11 +125,8 @@ bool MatchLink::StartCountdown(bool shortCount) {
 }
 
 void MatchLink::OnCountdownEnd(std::function<void()> onEnd) {
-    BrimoManager* m = Manager();
-    if (!m)
-        return;
-    countdownManager_ = m->handleAs<BrimoManager>();
-    m->OnEndCountdown.Add(this, std::move(onEnd));
+    if (BrimoManager* m = Manager())
+        Listen(*m, countdownManager_, m->OnEndCountdown, this, std::move(onEnd));
 }
 
 void MatchLink::StopListeningToCountdown() {
@@ -147,14 +155,14 @@ void MatchLink::OnRevive(std::function<void()> handler) {
     UIManagerBrimo* hub = Hub();
     if (!hub)
         return;
-    reviveHub_ = hub->handleAs<UIManagerBrimo>();
     hasReviveHandler_ = true;
-    hub->RevivalBotModeCompletedFunc.Add(this, [this, handler = std::move(handler)] {
-        // The answer to an offer: a later bot win may offer again.
-        offerUp_ = false;
-        if (handler)
-            handler();
-    });
+    Listen(*hub, reviveHub_, hub->RevivalBotModeCompletedFunc, this,
+           [this, handler = std::move(handler)] {
+               // The answer to an offer: a later bot win may offer again.
+               offerUp_ = false;
+               if (handler)
+                   handler();
+           });
 }
 
 bool MatchLink::RevivePopupListens() {
@@ -179,8 +187,8 @@ MatchLink::Offer MatchLink::OfferRevive(const std::string& text) {
     // A revive handler the game added on its own answers the offer too.
     if (!watchingRevive_) {
         watchingRevive_ = true;
-        reviveHub_ = hub->handleAs<UIManagerBrimo>();
-        hub->RevivalBotModeCompletedFunc.Add(this, [this] { offerUp_ = false; });
+        Listen(*hub, reviveHub_, hub->RevivalBotModeCompletedFunc, this,
+               [this] { offerUp_ = false; });
     }
     hub->RevivalBotModeShowPopup.Invoke(text);
     return Offer::Shown;

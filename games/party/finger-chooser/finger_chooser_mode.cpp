@@ -27,13 +27,8 @@ bool OverInterface(const engine::Touch& t) {
 }
 
 std::string Str(glm::vec2 p) {
-    // Built by appending: GCC 12 warns falsely (-Wrestrict) on "(" + std::string.
-    std::string s = "(";
-    s += std::to_string(p.x);
-    s += ", ";
-    s += std::to_string(p.y);
-    s += ")";
-    return s;
+    // Not "(" + std::string: GCC 12 warns falsely about it (-Wrestrict).
+    return std::string(1, '(') + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
 }
 
 } // namespace
