@@ -64,10 +64,9 @@ void ZorvController::SetPoint() {
 // ---- play -------------------------------------------------------------------------
 
 void ZorvController::Report(bool red, bool isNoti) {
-    MatchLink::ReportScore(red ? GamePlayer::P1 : GamePlayer::P2,
-                           red ? redPlayerScore : bluePlayerScore,
-                           isNoti ? MatchLink::NotiType::HasScore : MatchLink::NotiType::NoScore,
-                           isNoti);
+    MatchLink::ReportScore(
+        red ? GamePlayer::P1 : GamePlayer::P2, red ? redPlayerScore : bluePlayerScore,
+        isNoti ? MatchLink::NotiType::HasScore : MatchLink::NotiType::NoScore, isNoti);
 }
 
 void ZorvController::OnDestroy() {

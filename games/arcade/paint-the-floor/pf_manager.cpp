@@ -6,7 +6,6 @@
 #include "games/arcade/paint-the-floor/pf_sound_management.h"
 #include "games/arcade/paint-the-floor/pf_time_counter.h"
 
-
 #include "engine/core/object.h"
 
 namespace Brimo {

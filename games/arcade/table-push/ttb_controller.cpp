@@ -2,7 +2,6 @@
 
 #include "games/arcade/table-push/ttb_gameplay.h"
 
-
 #include "engine/core/object.h"
 #include "engine/log/log.h"
 

@@ -2,7 +2,6 @@
 
 #include "games/arcade/tanks/tanks_com.h"
 
-
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "services/revive/string_popup_revival_bot_mode.h"

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 
-
 void SumoCom::Awake() {
     isRedPlayer = object().name() == kRedObjectName;
 }

@@ -4,7 +4,6 @@
 #include "games/reflex/sumo/sumo_moving_part.h"
 #include "games/reflex/sumo/sumo_player.h"
 
-
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -60,9 +59,7 @@ void SumoController::SetCom() {
         p2->setEnabled(false);
     if (::SumoCom* bot = SumoCom.get()) {
         const BotState botState = MatchLink::Level();
-        const int level = botState == BotState::Hard     ? 2
-                          : botState == BotState::Normal ? 1
-                                                         : 0;
+        const int level = botState == BotState::Hard ? 2 : botState == BotState::Normal ? 1 : 0;
         bot->SetCom(level);
     }
     match_.OnRevive([this] { RevivalPlayerRed(); });
