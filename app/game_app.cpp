@@ -59,6 +59,9 @@ std::string NormalizeGameName(std::string_view name) {
 
 namespace {
 
+// What the ad placeholder logs when a full-screen ad goes up.
+constexpr const char* kAdShownPrefix = "local ads: showing ";
+
 // The offline SDKs; they outlive the world, which holds pointers to them.
 struct PlatformStack {
     explicit PlatformStack(bool headless)
@@ -114,6 +117,7 @@ struct GameApp::State {
     int exitCode = 0;
     std::unique_ptr<engine::Monkey> monkey;
     int revivesTaken = 0;
+    int adLogSink = -1;
     double noticeSince = -1;
     double errorSince = -1;
 
@@ -134,7 +138,10 @@ struct GameApp::State {
 GameApp::GameApp(engine::RunOptions options) : s_(std::make_unique<State>()) {
     s_->options = std::move(options);
 }
-GameApp::~GameApp() = default;
+GameApp::~GameApp() {
+    if (s_->adLogSink >= 0)
+        engine::Log::RemoveSink(s_->adLogSink);
+}
 
 void GameApp::State::Setup(engine::World& w) {
     const auto data = engine::Application::DataPath();
@@ -181,6 +188,17 @@ void GameApp::State::Setup(engine::World& w) {
     services->AddComponent<QuovFirebaseLog>()->Configure(
         &p.analytics, Brimo::BrimoManager::CurrentGameProvider());
     services->AddComponent<Brax_GGUMP>()->Configure(&p.consent, &engine::Prefs::Shared());
+
+    // Headless runs have no screen to see an ad on: each full-screen ad the
+    // placeholder shows is written to the log even after home switches it off.
+    if (options.headless)
+        adLogSink = engine::Log::AddSink([](const engine::LogLine& line) {
+            if (engine::Log::Enabled() || line.text.rfind(kAdShownPrefix, 0) != 0)
+                return;
+            const engine::World* now = engine::World::Current();
+            std::fprintf(stderr, "[info] %s t=%.2f\n", line.text.c_str(),
+                         now ? now->clock().unscaledTime : 0.0);
+        });
 
     Brimo::RegisterShellTemplates(w);
     // No tutorial server is configured offline: the rival panel checks no video.

@@ -12,6 +12,7 @@
 
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "services/ads/break_ads_manager.h"
 #include "services/revive/revival_bot_mode.h"
 
 namespace Brimo {
@@ -87,6 +88,8 @@ void BuildHomeScene(engine::World& world) {
     world.CreateObject("Main Camera")->setTag("MainCamera");
     world.CreateObject("GameInit")->AddComponent<GameInit>();
     world.CreateObject("GoldManager")->AddComponent<GoldManager>();
+    // The break-ad timer: from home on, the only interstitials while break ads are on.
+    world.CreateObject("BreakAds")->AddComponent<Jurn_BreakAdsManager>();
 }
 
 void RegisterShellScenes(engine::World& world) {

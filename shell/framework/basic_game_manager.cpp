@@ -1,7 +1,6 @@
 #include "shell/framework/basic_game_manager.h"
 
 #include "shell/framework/character_control.h"
-#include "shell/framework/shell_links.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
@@ -10,8 +9,7 @@
 
 #include <algorithm>
 
-using Brimo::BrimoManager;
-using Brimo::UIManagerBrimo;
+using Brimo::MatchLink;
 
 // ---- set-up -----------------------------------------------------------------------
 
@@ -20,18 +18,13 @@ void BasicGameManager::Start() {
         return;
     StopAllRoutines();
     InitGame();
-    BrimoManager* m = Brimo::detail::ExistingManager();
-    if (!m) {
-        engine::Log::Warning("BasicGameManager: no central manager; the match is not reported");
+    if (!match.StartCountdown())
         return;
-    }
-    manager_ = m->handleAs<BrimoManager>();
-    m->OnStartCountdown.Invoke();
-    m->OnEndCountdown.Add(this, &BasicGameManager::StartGame);
+    match.OnCountdownEnd([this] { StartGame(); });
 }
 
 void BasicGameManager::InitGame() {
-    if (Brimo::detail::UseReduceWinPoint()) {
+    if (MatchLink::UseReduceWinPoint()) {
         scoreToWinOrLose /= 2;
         startScore /= 2;
     }
@@ -39,13 +32,12 @@ void BasicGameManager::InitGame() {
     SetP1Score(startScore);
 
     const std::vector<BotControlBase*> bots = world().FindObjectsOfType<BotControlBase>();
-    if (Brimo::detail::PvsP()) {
+    if (MatchLink::PvsP()) {
         for (BotControlBase* bot : bots)
             bot->InitBot(false, BotState::Easy);
         return;
     }
-    const BrimoManager* m = Brimo::detail::ExistingManager();
-    const BotState level = m ? m->botState : BotState::Easy;
+    const BotState level = MatchLink::Level();
     for (BotControlBase* bot : bots)
         bot->InitBot(true, level);
 
@@ -53,22 +45,12 @@ void BasicGameManager::InitGame() {
         ActionRobotRevivalPlayerRed.Add(this, &BasicGameManager::KingYardRevivalPlayerRed);
     else
         ActionRobotRevivalPlayerRed.Add(this, &BasicGameManager::RobotRevivalPlayerRed);
-    if (UIManagerBrimo* hub = Brimo::detail::ExistingHub()) {
-        reviveHub_ = hub->handleAs<UIManagerBrimo>();
-        // The answer to an offer: a new bot win may offer again.
-        hub->RevivalBotModeCompletedFunc.Add(this, [this] {
-            reviveOffered_ = false;
-            RevivalPlayerRed();
-        });
-    }
+    match.OnRevive([this] { RevivalPlayerRed(); });
 }
 
 // Only what this manager added goes: other games' and panels' handlers stay.
 void BasicGameManager::OnDestroy() {
-    if (BrimoManager* m = manager_.get())
-        m->OnEndCountdown.RemoveAll(this);
-    if (UIManagerBrimo* hub = reviveHub_.get())
-        hub->RevivalBotModeCompletedFunc.RemoveAll(this);
+    match.Disconnect();
 }
 
 void BasicGameManager::StartGame() {
@@ -84,11 +66,9 @@ int BasicGameManager::Clamped(int value) const {
 }
 
 void BasicGameManager::Report(GamePlayer player, int score, bool hasScore, bool isNoti) {
-    if (BrimoManager* m = Brimo::detail::ExistingManager())
-        m->SetScoreInModeGame(player, score,
-                              hasScore ? NotiForInterAds::ScoreNotiType::HasScore
-                                       : NotiForInterAds::ScoreNotiType::NoScore,
-                              isNoti, 1);
+    MatchLink::ReportScore(player, score,
+                           hasScore ? MatchLink::NotiType::HasScore : MatchLink::NotiType::NoScore,
+                           isNoti);
 }
 
 void BasicGameManager::SetP1Score(int value) {
@@ -135,27 +115,19 @@ void BasicGameManager::CheckWin() {
 // The match stays open behind the offer; the hits that keep coming while it is
 // up must not raise it again.
 void BasicGameManager::BotWins() {
-    if (Brimo::detail::PvsP()) {
+    if (MatchLink::PvsP()) {
         EndGame(GamePlayer::P2);
         return;
     }
-    if (reviveOffered_)
-        return;
-    if (UIManagerBrimo* hub = Brimo::detail::ExistingHub()) {
-        reviveOffered_ = true;
-        hub->RevivalBotModeShowPopup.Invoke(TitlePopupRevivalBotMode);
-        return;
-    }
-    engine::Log::Warning("BasicGameManager: no event hub for the revive offer; P2 wins");
-    EndGame(GamePlayer::P2);
+    if (match.OfferRevive(TitlePopupRevivalBotMode) == MatchLink::Offer::BotWon)
+        EndGame(GamePlayer::P2);
 }
 
 void BasicGameManager::EndGame(GamePlayer winner) {
     if (isEnded)
         return;
     isEnded = true;
-    if (BrimoManager* m = Brimo::detail::ExistingManager())
-        m->OnEndModeGame(winner);
+    match.End(winner);
     StopOwnSounds();
 }
 

@@ -9,6 +9,7 @@
 // A game uses it as it is or derives from it, overriding InitGame, RevivalPlayerRed,
 // StartGame or ModifyScore (calling the base's where it keeps its work), and sets
 // startScore, winCondition, scoreToWinOrLose, TitlePopupRevivalBotMode and `game`.
+#include "shell/framework/match_link.h"
 #include "shell/types.h"
 
 #include "foundation/utils/irresolute_mono_singleton.h"
@@ -16,11 +17,6 @@
 #include "engine/core/event.h"
 
 #include <string>
-
-namespace Brimo {
-class BrimoManager;
-class UIManagerBrimo;
-} // namespace Brimo
 
 class BasicGameManager : public IrresoluteMonoSingleton<BasicGameManager> {
 public:
@@ -36,6 +32,7 @@ public:
     std::string TitlePopupRevivalBotMode;
     engine::Event<> ActionRobotRevivalPlayerRed; // the revive action, set at start
     Game game = Game::RobotTrap;
+    Brimo::MatchLink match{"BasicGameManager"}; // the shell: settings, reports, revive
 
     // The scores; a set is clamped between startScore and scoreToWinOrLose and
     // reported without a notice.
@@ -69,9 +66,4 @@ private:
     int Clamped(int value) const;
     void BotWins();
     void StopOwnSounds();
-
-    engine::Handle<Brimo::BrimoManager> manager_;
-    engine::Handle<Brimo::UIManagerBrimo> reviveHub_;
-    // The revive offer is up and unanswered: later hits must not raise it again.
-    bool reviveOffered_ = false;
 };

@@ -1,6 +1,5 @@
 #include "shell/framework/brell_controller.h"
 
-#include "shell/framework/shell_links.h"
 #include "shell/game_const.h"
 
 #include "engine/log/log.h"
@@ -13,16 +12,9 @@ namespace Brimo {
 // ---- set-up -----------------------------------------------------------------------
 
 void BrellController::Start() {
-    if (BrimoManager* m = detail::ExistingManager()) {
-        if (IsCountDownOnStart)
-            m->OnStartCountdown.Invoke();
-        else
-            m->OnStartCountdownP1.Invoke();
-    } else {
-        engine::Log::Warning("BrellController: no central manager; the match is not reported");
-    }
+    match.StartCountdown(!IsCountDownOnStart);
     SetUpData();
-    if (detail::UseReduceWinPoint())
+    if (MatchLink::UseReduceWinPoint())
         winScore /= 2;
     StartRoutine(SetUpAfterDelay(IsCountDownOnStart ? kFullCountDelay : kShortCountDelay));
 }
@@ -36,7 +28,7 @@ engine::Routine BrellController::SetUpAfterDelay(float seconds) {
 }
 
 void BrellController::SetPvPOrCom() {
-    if (detail::PvsP())
+    if (MatchLink::PvsP())
         SetPvP();
     else
         SetCom();
@@ -50,19 +42,14 @@ void BrellController::SetPvP() {
 
 void BrellController::SetCom() {
     isPvP = false;
-    BrimoManager* m = detail::ExistingManager();
-    if (!m)
+    if (!MatchLink::Connected())
         return;
-    const int level = static_cast<int>(m->botState);
+    const int level = static_cast<int>(MatchLink::Level());
     if (level >= GameConst::minStateBot && level <= GameConst::maxStateBot)
         difficulty = level;
     SetComEnviroment();
-    if (!UseRevival || reviveHub_)
-        return;
-    if (UIManagerBrimo* hub = detail::ExistingHub()) {
-        reviveHub_ = hub->handleAs<UIManagerBrimo>();
-        reviveKey_ = hub->RevivalBotModeCompletedFunc.Add(this, [this] { Revived(); });
-    }
+    if (UseRevival && !match.HasReviveHandler())
+        match.OnRevive([this] { Revived(); });
 }
 
 void BrellController::SetPoint() {
@@ -78,18 +65,15 @@ void BrellController::SetPoint() {
 }
 
 void BrellController::OnDestroy() {
-    if (UIManagerBrimo* hub = reviveHub_.get())
-        hub->RevivalBotModeCompletedFunc.Remove(reviveKey_);
-    reviveHub_.reset();
+    match.Disconnect();
 }
 
 // ---- play -------------------------------------------------------------------------
 
 void BrellController::Report(bool red) {
-    if (BrimoManager* m = detail::ExistingManager())
-        m->SetScoreInModeGame(red ? GamePlayer::P1 : GamePlayer::P2,
-                              red ? redPlayerScore : bluePlayerScore,
-                              NotiForInterAds::ScoreNotiType::NoScore, false, 1);
+    MatchLink::ReportScore(red ? GamePlayer::P1 : GamePlayer::P2,
+                           red ? redPlayerScore : bluePlayerScore, MatchLink::NotiType::NoScore,
+                           false);
 }
 
 void BrellController::UpdateScore(bool isRedPlayer, int score) {
@@ -103,44 +87,32 @@ void BrellController::UpdateScore(bool isRedPlayer, int score) {
 void BrellController::CheckWinLose() {
     if (isWin)
         return;
-    BrimoManager* m = detail::ExistingManager();
-    if (!m)
+    if (!MatchLink::Connected())
         return;
-    const bool offer = UseRevival && !m->PvsP;
+    const bool offer = UseRevival && !MatchLink::PvsP();
     if (isIncreasePoint) {
         if (redPlayerScore >= winScore) {
             isWin = true;
-            m->OnEndModeGame(GamePlayer::P1);
+            match.End(GamePlayer::P1);
         } else if (bluePlayerScore >= winScore) {
             isWin = true;
             if (offer)
-                OfferRevive(StringPopupRevivalBotMode::ReviveSamePoint);
+                match.OfferRevive(StringPopupRevivalBotMode::ReviveSamePoint);
             else
-                m->OnEndModeGame(GamePlayer::P2);
+                match.End(GamePlayer::P2);
         }
     } else {
         if (redPlayerScore <= 0) {
             isWin = true;
             if (offer)
-                OfferRevive(StringPopupRevivalBotMode::ReviveWithFullHealth);
+                match.OfferRevive(StringPopupRevivalBotMode::ReviveWithFullHealth);
             else
-                m->OnEndModeGame(GamePlayer::P2);
+                match.End(GamePlayer::P2);
         } else if (bluePlayerScore <= 0) {
             isWin = true;
-            m->OnEndModeGame(GamePlayer::P1);
+            match.End(GamePlayer::P1);
         }
     }
-}
-
-void BrellController::OfferRevive(const char* text) {
-    if (UIManagerBrimo* hub = detail::ExistingHub()) {
-        hub->RevivalBotModeShowPopup.Invoke(text);
-        return;
-    }
-    // Nobody to offer it: the match must still end.
-    engine::Log::Warning("BrellController: no event hub for the revive offer; P2 wins");
-    if (BrimoManager* m = detail::ExistingManager())
-        m->OnEndModeGame(GamePlayer::P2);
 }
 
 void BrellController::Revived() {

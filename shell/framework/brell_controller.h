@@ -15,13 +15,11 @@
 //   SetRestart(winPlayer)  the next round, when the game calls it
 //   RevivalPlayerRed()     back into play after a watched revive video
 //   ContinueToPlay()       resume after a respawn (RespawnAndBuffAfterDead)
+#include "shell/framework/match_link.h"
+
 #include "foundation/utils/singleton.h"
 
-#include "engine/core/event.h"
-
 namespace Brimo {
-
-class UIManagerBrimo;
 
 class BrellController : public Tools::Singleton<BrellController> {
 public:
@@ -39,6 +37,7 @@ public:
     bool UseRevival = false;
     // A result or the revive offer was given; a revive clears it.
     bool isWin = false;
+    MatchLink match{"BrellController"}; // the shell: settings, reports, revive
 
     // Overridable, in this order. Start raises the count and runs the set-up; a
     // subclass that overrides it calls it.
@@ -66,11 +65,7 @@ public:
 private:
     engine::Routine SetUpAfterDelay(float seconds);
     void Report(bool red);
-    void OfferRevive(const char* text);
     void Revived();
-
-    engine::Handle<UIManagerBrimo> reviveHub_;
-    engine::Event<>::Key reviveKey_{};
 };
 
 } // namespace Brimo

@@ -1,6 +1,6 @@
 #include "shell/framework/zorv_color_sprite.h"
 
-#include "shell/framework/shell_links.h"
+#include "shell/framework/match_link.h"
 
 #include "engine/core/object.h"
 
@@ -13,8 +13,8 @@ engine::Routine ZorvColorSprite::TintNextFrame() {
     if (!SpriteRenderer)
         if (auto* own = GetComponent<engine::SpriteRenderer>())
             SpriteRenderer = own->handleAs<engine::SpriteRenderer>();
-    if (!Brimo::detail::ExistingManager())
+    if (!Brimo::MatchLink::Connected())
         co_return;
     if (engine::SpriteRenderer* s = SpriteRenderer.get())
-        s->color = Brimo::detail::PlayerColor(P1);
+        s->color = Brimo::MatchLink::PlayerColor(P1);
 }

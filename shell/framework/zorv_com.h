@@ -2,19 +2,16 @@
 // Bot base of the arcade games: it starts when the countdown ends.
 //
 // A game derives from it and fills SetStart() (the bot begins) and SetBot(level).
-#include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "shell/framework/match_link.h"
 
-namespace Brimo {
-class BrimoManager;
-}
+#include "engine/core/component.h"
 
 class ZorvCom : public engine::Component {
 public:
     int botStage = 0;
 
-    // Overridable, in this order. Start adds SetStart to the manager's
-    // OnEndCountdown; a subclass that overrides it calls it.
+    // Overridable, in this order. Start has SetStart run when the count ends; a
+    // subclass that overrides it calls it.
     void Start() override;
     virtual void SetStart() = 0;
     virtual void SetBot(int level) = 0;
@@ -22,5 +19,5 @@ public:
     void OnDestroy() override;
 
 private:
-    engine::Handle<Brimo::BrimoManager> manager_;
+    Brimo::MatchLink match_{"ZorvCom"};
 };

@@ -1,6 +1,5 @@
 #include "shell/framework/zorv_controller.h"
 
-#include "shell/framework/shell_links.h"
 #include "shell/game_const.h"
 
 #include "engine/log/log.h"
@@ -13,11 +12,8 @@ namespace Brimo {
 // ---- set-up -----------------------------------------------------------------------
 
 void ZorvController::Start() {
-    if (BrimoManager* m = detail::ExistingManager())
-        m->OnStartCountdown.Invoke();
-    else
-        engine::Log::Warning("ZorvController: no central manager; the match is not reported");
-    if (detail::UseReduceWinPoint())
+    match.StartCountdown();
+    if (MatchLink::UseReduceWinPoint())
         winScore /= 2;
     StartRoutine(SetUpAfterDelay());
 }
@@ -31,7 +27,7 @@ engine::Routine ZorvController::SetUpAfterDelay() {
 }
 
 void ZorvController::SetPvPOrCom() {
-    if (detail::PvsP())
+    if (MatchLink::PvsP())
         SetPvP();
     else
         SetCom();
@@ -45,8 +41,8 @@ void ZorvController::SetPvP() {
 
 void ZorvController::SetCom() {
     isPvP = false;
-    if (BrimoManager* m = detail::ExistingManager()) {
-        const int level = static_cast<int>(m->botState);
+    if (MatchLink::Connected()) {
+        const int level = static_cast<int>(MatchLink::Level());
         if (level >= GameConst::minStateBot && level <= GameConst::maxStateBot)
             difficulty = level;
     }
@@ -68,13 +64,13 @@ void ZorvController::SetPoint() {
 // ---- play -------------------------------------------------------------------------
 
 void ZorvController::Report(bool red, bool isNoti) {
-    BrimoManager* m = detail::ExistingManager();
-    if (!m)
-        return;
-    m->SetScoreInModeGame(
+    MatchLink::ReportScore(
         red ? GamePlayer::P1 : GamePlayer::P2, red ? redPlayerScore : bluePlayerScore,
-        isNoti ? NotiForInterAds::ScoreNotiType::HasScore : NotiForInterAds::ScoreNotiType::NoScore,
-        isNoti, 1);
+        isNoti ? MatchLink::NotiType::HasScore : MatchLink::NotiType::NoScore, isNoti);
+}
+
+void ZorvController::OnDestroy() {
+    match.Disconnect();
 }
 
 void ZorvController::UpdateScore(bool isRedPlayer, int score, bool isNoti) {
@@ -88,8 +84,7 @@ void ZorvController::UpdateScore(bool isRedPlayer, int score, bool isNoti) {
 void ZorvController::CheckWinLose() {
     if (isWin)
         return;
-    BrimoManager* m = detail::ExistingManager();
-    if (!m)
+    if (!MatchLink::Connected())
         return;
     if (UseRevivalBotMode && stringPopupRevivalBotMode.empty())
         stringPopupRevivalBotMode = StringPopupRevivalBotMode::ReviveSamePoint;
@@ -111,15 +106,11 @@ void ZorvController::CheckWinLose() {
 
     isWin = true;
     DoBeforeWin();
-    if (winner == GamePlayer::P2 && UseRevivalBotMode && !m->PvsP) {
-        if (UIManagerBrimo* hub = detail::ExistingHub()) {
-            hub->RevivalBotModeShowPopup.Invoke(stringPopupRevivalBotMode);
-            return;
-        }
-        // Nobody to offer it: the match must still end.
-        engine::Log::Warning("ZorvController: no event hub for the revive offer; P2 wins");
+    if (winner == GamePlayer::P2 && UseRevivalBotMode && !MatchLink::PvsP()) {
+        match.OfferRevive(stringPopupRevivalBotMode);
+        return;
     }
-    m->OnEndModeGame(winner);
+    match.End(winner);
 }
 
 } // namespace Brimo

@@ -8,11 +8,13 @@
 //   SetWinScoreAndStart()  its own target when it differs from the halved one; play
 //   SetPvPEnviroment()     two humans
 //   SetComEnviroment()     the bot at `difficulty`; with revival, add the revive
-//                          handler to the hub's RevivalBotModeCompletedFunc (and
-//                          remove it when destroyed). The handler clears `isWin`
-//                          and restores the scores, reporting them.
+//                          handler with match.OnRevive (it goes with the game).
+//                          The handler clears `isWin` and restores the scores,
+//                          reporting them.
 //   SetRestart(isRed)      the next exchange after a score of that side
 //   DoBeforeWin()          optional, just before the result or the revive offer
+#include "shell/framework/match_link.h"
+
 #include "foundation/utils/singleton.h"
 
 #include <string>
@@ -33,6 +35,7 @@ public:
     bool isWin = false;                    // a result or the revive offer was given
     std::string stringPopupRevivalBotMode; // empty: the same-point offer
     bool UseRevivalBotMode = false;
+    MatchLink match{"ZorvController"}; // the shell: settings, reports, revive
 
     // Overridable, in this order. Start raises the count and schedules the set-up;
     // a subclass that overrides it calls it.
@@ -53,10 +56,13 @@ public:
     void SetPvP();
     void SetCom();
     void SetPoint();
+    // Reports the current score of one side (no notice unless `isNoti`).
+    void Report(bool red, bool isNoti);
+
+    void OnDestroy() override;
 
 private:
     engine::Routine SetUpAfterDelay();
-    void Report(bool red, bool isNoti);
 };
 
 } // namespace Brimo

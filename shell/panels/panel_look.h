@@ -34,6 +34,7 @@ enum Order : int {
     kResultOrder = 60,
     kPremiumOrder = 70,
     kReviveOrder = 80,
+    kBreakNoticeOrder = 90,
     kConsentOrder = 95,
     kTopMostOrder = 100,
 };

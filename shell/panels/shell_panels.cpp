@@ -13,6 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "services/ads/ads_error_popup.h"
+#include "services/ads/break_ads_manager.h"
 #include "services/ads/popup_premium_game.h"
 
 #include <functional>
@@ -63,6 +64,13 @@ void DressLoadingScene(engine::World& world, const ShellPanelsConfig& config) {
     host->AddComponent<ConsentDialog>()->consent = config.consent;
 }
 
+// The break notice shows over the game, its bar and the revive popup.
+void DressHomeScene(engine::World& world) {
+    Jurn_BreakAdsManager* breaks = world.FindObjectOfType<Jurn_BreakAdsManager>(true);
+    if (breaks && !breaks->GetComponent<engine::ui::Canvas>())
+        look::MakeRootCanvas(breaks->object(), look::kBreakNoticeOrder);
+}
+
 } // namespace
 
 void RegisterShellPanels(engine::World& world, ShellPanelsConfig config) {
@@ -99,6 +107,8 @@ void RegisterShellPanels(engine::World& world, ShellPanelsConfig config) {
     world.sceneLoaded.Add([&world, config](engine::Scene& scene) {
         if (scene.name == kLoadingSceneName)
             DressLoadingScene(world, config);
+        else if (scene.name == kHomeSceneName)
+            DressHomeScene(world);
     });
 }
 

@@ -14,11 +14,12 @@ struct Result {
     std::string out;
 };
 
-Result RunBinary(const std::string& args) {
+// `withLog` keeps the log (standard error) in the output, after the report lines.
+Result RunBinary(const std::string& args, bool withLog = false) {
     static std::mt19937 rng(std::random_device{}());
     const auto dir = std::filesystem::temp_directory_path() / ("tf-app-" + std::to_string(rng()));
     const std::string cmd = std::string(TWINFOLD_BINARY) + " --data-dir " + dir.string() + " " +
-                            args + " 2>/dev/null";
+                            args + (withLog ? " 2>&1" : " 2>/dev/null");
     Result r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -63,6 +64,23 @@ TEST(Binary, BotMatchEndsAndRepeatsWithTheSameSeed) {
     ASSERT_FALSE(endA.empty()) << a.out;
     EXPECT_EQ(endA, LinesStarting(b.out, "match-end"));
     EXPECT_EQ(LinesStarting(a.out, "run-end"), LinesStarting(b.out, "run-end"));
+}
+
+// Break ads are on by default: a match that outlasts the break period shows the
+// break interstitial, and the headless log says so with the simulated time.
+TEST(Binary, AMatchWithAResultShowsTheBreakInterstitialInTheLog) {
+    Result r = RunBinary("--headless --game \"Tic Tac Toe\" --rival bot --level hard --monkey "
+                         "--seed 1 --seconds 300",
+                         /*withLog=*/true);
+    EXPECT_EQ(r.code, 0);
+    const std::string end = LinesStarting(r.out, "match-end game=14");
+    ASSERT_FALSE(end.empty()) << r.out;
+    EXPECT_EQ(end.find("winner=None"), std::string::npos) << end;
+    const double endAt = std::stod(end.substr(end.find(" t=") + 3));
+    const std::string shown = "[info] local ads: showing interstitial \"break\" t=";
+    const std::string breaks = LinesStarting(r.out, shown);
+    ASSERT_FALSE(breaks.empty()) << r.out;
+    EXPECT_LT(std::stod(breaks.substr(shown.size())), endAt) << breaks << end;
 }
 
 TEST(Binary, ListAndBadChoicesFailClearly) {

@@ -4,7 +4,7 @@
 #include "games/arcade/archery/archery_controller.h"
 #include "games/arcade/archery/archery_effect.h"
 
-#include "shell/brimo_manager.h"
+#include "shell/framework/match_link.h"
 
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -26,8 +26,7 @@
 namespace {
 
 bool Playing() {
-    Brimo::BrimoManager* m = Brimo::BrimoManager::Instance();
-    return m && m->gameState == GameState::PLAY;
+    return Brimo::MatchLink::Playing();
 }
 
 bool AllowHit() {

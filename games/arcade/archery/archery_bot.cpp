@@ -3,7 +3,7 @@
 #include "games/arcade/archery/archery_arrow.h"
 #include "games/arcade/archery/archery_controller.h"
 
-#include "shell/brimo_manager.h"
+#include "shell/framework/match_link.h"
 
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -33,8 +33,7 @@ float ArcheryBot::CooldownFor(int level) {
 }
 
 void ArcheryBot::setBot() {
-    Brimo::BrimoManager* m = Brimo::BrimoManager::Instance();
-    timeBot = CooldownFor(m ? static_cast<int>(m->botState) : 0);
+    timeBot = CooldownFor(static_cast<int>(Brimo::MatchLink::Level()));
     if (!started_) {
         started_ = true;
         StartRoutine(AIControl());

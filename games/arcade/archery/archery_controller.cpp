@@ -5,9 +5,7 @@
 #include "games/arcade/archery/archery_spawn_target.h"
 
 #include "shell/audio_in_game.h"
-#include "shell/brimo_manager.h"
 #include "shell/panels/in_game_panel.h"
-#include "shell/ui_manager_brimo.h"
 
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -15,7 +13,6 @@
 #include "engine/log/log.h"
 #include "engine/random/random.h"
 #include "engine/ui/selectable.h"
-#include "services/ads/ad_assignment.h"
 #include "services/revive/string_popup_revival_bot_mode.h"
 
 #include <string>
@@ -30,9 +27,10 @@ engine::Handle<ArcheryController>& Current() {
     return current;
 }
 
+using Brimo::MatchLink;
+
 void Report(GamePlayer side, int score, ScoreNotiType type) {
-    if (Brimo::BrimoManager* m = Brimo::BrimoManager::Instance())
-        m->SetScoreInModeGame(side, score, type, false, 1);
+    MatchLink::ReportScore(side, score, type, false);
 }
 
 // The bow that does not play this match leaves the field with its string and icons.
@@ -63,16 +61,13 @@ void ArcheryController::Start() {
         // Every round picks a layout from this list: without one there is no match.
         refused_ = true;
         engine::Log::Error("ArcheryController: no target layouts; the match does not start");
-        if (Brimo::BrimoManager* m = Brimo::BrimoManager::Instance())
-            m->OnEndModeGame(GamePlayer::None);
+        match_.End(GamePlayer::None);
         return;
     }
     InitGame();
-    Brimo::BrimoManager* m = Brimo::BrimoManager::Instance();
-    if (m) {
-        m->OnStartCountdown.Invoke();
-        m->OnEndCountdown.Add(this, &ArcheryController::OnEndCountDown);
-        maxScore = m->UseReduceWinPoint ? kReducedMaxScore : kMaxScore;
+    if (match_.StartCountdown()) {
+        match_.OnCountdownEnd([this] { OnEndCountDown(); });
+        maxScore = MatchLink::UseReduceWinPoint() ? kReducedMaxScore : kMaxScore;
     }
     if (engine::ui::Button* b = btnContinue.get()) {
         b->onClick.Clear();
@@ -84,7 +79,6 @@ void ArcheryController::InitGame() {
     stateHit = StateHit::DonAllowHit;
     _scoreP1 = 0;
     _scoreP2 = 0;
-    Brimo::BrimoManager* m = Brimo::BrimoManager::Instance();
     Archery* red = redArchery.get();
     Archery* blue = blueArchery.get();
     ArcheryBot* bot = aIArchery.get();
@@ -92,7 +86,7 @@ void ArcheryController::InitGame() {
         engine::Log::Error("ArcheryController: a bow is missing from the scene");
         return;
     }
-    if (!m || m->PvsP) {
+    if (!MatchLink::Connected() || MatchLink::PvsP()) {
         Set2Player(*red, *blue);
         isPvP = true;
         HideBowSide(*bot);
@@ -104,10 +98,7 @@ void ArcheryController::InitGame() {
     bot->setBot();
     Set2Player(*red, *bot);
     isPvP = false;
-    if (Brimo::UIManagerBrimo* hub = Brimo::UIManagerBrimo::Instance()) {
-        hub->RevivalBotModeCompletedFunc.Add(this, &ArcheryController::RevivalPlayerRed);
-        revivalSubscribed_ = true;
-    }
+    match_.OnRevive([this] { RevivalPlayerRed(); });
 }
 
 void ArcheryController::Set2Player(Archery& red, Archery& blue) {
@@ -116,18 +107,13 @@ void ArcheryController::Set2Player(Archery& red, Archery& blue) {
 }
 
 void ArcheryController::OnDestroy() {
-    if (revivalSubscribed_)
-        if (Brimo::UIManagerBrimo* hub = Brimo::UIManagerBrimo::Instance())
-            hub->RevivalBotModeCompletedFunc.Remove(this, &ArcheryController::RevivalPlayerRed);
-    if (Brimo::BrimoManager* m = Brimo::BrimoManager::Instance())
-        m->OnEndCountdown.Remove(this, &ArcheryController::OnEndCountDown);
+    match_.Disconnect();
     if (Current().get() == this)
         Current().reset();
 }
 
 void ArcheryController::OnEndCountDown() {
-    if (Brimo::BrimoManager* m = Brimo::BrimoManager::Instance())
-        m->gameState = GameState::PLAY;
+    MatchLink::SetState(GameState::PLAY);
     OnStartGame();
 }
 
@@ -145,16 +131,14 @@ void ArcheryController::OnStartGame() {
         s->SpawnTarget();
         ballTargetCounts = s->LengthBalls;
     }
-    if (Brimo::BrimoManager* m = Brimo::BrimoManager::Instance())
-        m->gameState = GameState::PLAY;
+    MatchLink::SetState(GameState::PLAY);
     stateHit = StateHit::AllowHit;
     ballCounts = 0;
     roundClosed_ = false;
 }
 
 void ArcheryController::Update() {
-    Brimo::BrimoManager* m = Brimo::BrimoManager::Instance();
-    if (m && m->gameState == GameState::PLAY)
+    if (MatchLink::Playing())
         if (ArcheryBot* bot = aIArchery.get())
             CheckEndRound(*bot);
 }
@@ -201,8 +185,7 @@ void ArcheryController::AddScore(GamePlayer winner) {
 }
 
 void ArcheryController::OnEndRound(GamePlayer winner) {
-    Brimo::BrimoManager* m = Brimo::BrimoManager::Instance();
-    if (m && m->gameState == GameState::PLAY)
+    if (MatchLink::Playing())
         AddScore(winner);
     if (!ScoreAtTarget(*this))
         ShowButtonContinue(kContinueDelay);
@@ -258,10 +241,7 @@ void ArcheryController::BtnContinueOnClick() {
     if (!continueShowing_)
         return;
     isButtonContinue = false;
-    Brimo::BrimoManager* m = Brimo::BrimoManager::Instance();
-    if (AdAssignment* ads = AdAssignment::Instance())
-        ads->ShowInterstitial(m && m->currentMode ? m->currentMode->name : std::string(),
-                              Brimo::BrimoManager::kInterstitialLevel);
+    MatchLink::ShowGameInterstitial();
     engine::Time::setTimeScale(1.0f);
     ShowBarButtons(true);
     Invoke("OnStartGame", 0.2f, [this] { OnStartGame(); });
@@ -279,36 +259,24 @@ void ArcheryController::BtnContinueOnClick() {
 // ---- match end ---------------------------------------------------------------
 
 void ArcheryController::CheckEndGame() {
-    Brimo::BrimoManager* m = Brimo::BrimoManager::Instance();
-    if (!m)
+    if (!MatchLink::Connected())
         return;
     if (_scoreP1 >= maxScore) {
-        m->OnEndModeGame(GamePlayer::P1);
+        match_.End(GamePlayer::P1);
         return;
     }
     if (_scoreP2 < maxScore)
         return;
     if (isPvP) {
-        m->OnEndModeGame(GamePlayer::P2);
-        return;
-    }
-    Brimo::UIManagerBrimo* hub = Brimo::UIManagerBrimo::Instance();
-    if (!hub || hub->RevivalBotModeShowPopup.Empty()) {
-        // Nobody could answer the offer: waiting for it would hold the match for ever.
-        engine::Log::Warning("ArcheryController: no revive popup listens; the bot wins");
-        m->OnEndModeGame(GamePlayer::P2);
+        match_.End(GamePlayer::P2);
         return;
     }
     // One offer at a time: later bot hits while it is open raise no second popup.
-    if (offerOpen_)
-        return;
-    offerOpen_ = true;
-    hub->RevivalBotModeShowPopup.Invoke(StringPopupRevivalBotMode::ReviveSamePoint);
+    match_.OfferRevive(StringPopupRevivalBotMode::ReviveSamePoint);
 }
 
 void ArcheryController::RevivalPlayerRed() {
     _scoreP2 = 0;
-    offerOpen_ = false;
     Report(GamePlayer::P2, 0, ScoreNotiType::HasScore);
     // A round closed while the bot stood at the target showed no continue button,
     // and only that button starts the next round: show it now.

@@ -3,6 +3,7 @@
 // one point per popped ball, the round's close (every ball hit or both bows out
 // of arrows), the continue break between rounds, the end at maxScore and the
 // revive offer when the bot gets there first.
+#include "shell/framework/match_link.h"
 #include "shell/types.h"
 
 #include "engine/core/component.h"
@@ -83,7 +84,6 @@ private:
 
     bool continueShowing_ = false;
     bool roundClosed_ = false;
-    bool revivalSubscribed_ = false;
     bool refused_ = false;
-    bool offerOpen_ = false;
+    Brimo::MatchLink match_{"ArcheryController"};
 };

@@ -3,7 +3,7 @@
 #include "games/arcade/paint-the-floor/pf_manager.h"
 #include "games/arcade/paint-the-floor/pf_path.h"
 
-#include "shell/framework/shell_links.h"
+#include "shell/framework/match_link.h"
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -99,10 +99,7 @@ void PFFloor::PFUpdateScore() {
     const Brimo::PFManager* m = manager.get();
     if (!m || !m->isPlayingGame)
         return;
-    if (Brimo::BrimoManager* shell = Brimo::detail::ExistingManager()) {
-        shell->SetScoreInModeGame(GamePlayer::P1, RedScore, NotiForInterAds::ScoreNotiType::NoScore,
-                                  false, 1);
-        shell->SetScoreInModeGame(GamePlayer::P2, BlueScore,
-                                  NotiForInterAds::ScoreNotiType::NoScore, false, 1);
-    }
+    using Brimo::MatchLink;
+    MatchLink::ReportScore(GamePlayer::P1, RedScore, MatchLink::NotiType::NoScore, false);
+    MatchLink::ReportScore(GamePlayer::P2, BlueScore, MatchLink::NotiType::NoScore, false);
 }

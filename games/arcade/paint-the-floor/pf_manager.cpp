@@ -6,8 +6,6 @@
 #include "games/arcade/paint-the-floor/pf_sound_management.h"
 #include "games/arcade/paint-the-floor/pf_time_counter.h"
 
-#include "shell/framework/shell_links.h"
-
 #include "engine/core/object.h"
 
 namespace Brimo {
@@ -21,8 +19,7 @@ void PFManager::SetUpData() {
     if (PFTimeCounter* clock = timeCounter.get())
         clock->GameOver.Set([this] { CheckWinLose(); });
 
-    BrimoManager* m = detail::ExistingManager();
-    IsBot = m && !m->PvsP;
+    IsBot = MatchLink::Connected() && !MatchLink::PvsP();
     if (PFPlayer* red = redPlayer.get())
         red->setEnabled(true);
     if (engine::Object* stick = redJoystick.get())
@@ -43,7 +40,7 @@ void PFManager::SetUpData() {
     if (PFPlayerCom* bot = com.get()) {
         bot->setEnabled(true);
         bot->Init();
-        bot->SetDifficulty(static_cast<int>(m->botState));
+        bot->SetDifficulty(static_cast<int>(MatchLink::Level()));
     }
 }
 
@@ -81,15 +78,12 @@ void PFManager::CheckWinLose() {
         redPlayerScore = f->RedScore;
         bluePlayerScore = f->BlueScore;
     }
-    BrimoManager* m = detail::ExistingManager();
-    if (!m)
-        return;
     if (redPlayerScore > bluePlayerScore)
-        m->OnEndModeGame(GamePlayer::P1);
+        match.End(GamePlayer::P1);
     else if (redPlayerScore < bluePlayerScore)
-        m->OnEndModeGame(GamePlayer::P2);
+        match.End(GamePlayer::P2);
     else
-        m->OnEndModeGame(GamePlayer::Peace);
+        match.End(GamePlayer::Peace);
 }
 
 void PFManager::OnDisable() {

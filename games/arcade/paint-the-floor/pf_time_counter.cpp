@@ -2,7 +2,7 @@
 
 #include "games/arcade/paint-the-floor/pf_manager.h"
 
-#include "shell/framework/shell_links.h"
+#include "shell/framework/match_link.h"
 
 #include "engine/core/time.h"
 #include "engine/render/world_text.h"
@@ -12,7 +12,7 @@
 
 // The authored value gives way to the match length the shell asks for.
 void PFTimeCounter::Start() {
-    SecondsToPlay = Brimo::detail::UseReduceWinPoint() ? kShortSeconds : kSeconds;
+    SecondsToPlay = Brimo::MatchLink::UseReduceWinPoint() ? kShortSeconds : kSeconds;
     Show();
 }
 

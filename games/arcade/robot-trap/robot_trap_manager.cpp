@@ -3,7 +3,7 @@
 #include "games/arcade/robot-trap/robot_trap_base.h"
 
 #include "services/ads/ad_assignment.h"
-#include "shell/framework/shell_links.h"
+#include "shell/framework/match_link.h"
 #include "shell/panels/in_game_panel.h"
 
 #include "engine/core/object.h"
@@ -91,9 +91,7 @@ void RobotTrapManager::ShowButtonContinue() {
 
 void RobotTrapManager::ContinueOnclick() {
     engine::Time::setTimeScale(1.0f);
-    const Brimo::BrimoManager* m = Brimo::detail::ExistingManager();
-    if (AdAssignment* ads = AdAssignment::Instance())
-        ads->ShowInterstitial(m && m->currentMode ? m->currentMode->name : std::string(), 10);
+    Brimo::MatchLink::ShowGameInterstitial();
     if (engine::Object* b = btnContinue.get())
         b->SetActive(false);
     ShowBarButtons(true);

@@ -15,7 +15,7 @@
 #include "games/arcade/table-push/ttb_hold_button.h"
 
 #include "shell/audio_in_game.h"
-#include "shell/framework/shell_links.h"
+#include "shell/framework/match_link.h"
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -134,8 +134,8 @@ void BuildTablePush(engine::World& world, engine::Object& root, const TablePushC
         root.AddComponent<TablePushRefusal>()->reason = c.refusal;
         return;
     }
-    const glm::vec4 red = Brimo::detail::PlayerColor(true);
-    const glm::vec4 blue = Brimo::detail::PlayerColor(false);
+    const glm::vec4 red = Brimo::MatchLink::PlayerColor(true);
+    const glm::vec4 blue = Brimo::MatchLink::PlayerColor(false);
     root.AddComponent<Brimo::AudioInGame>(Sounds(c).ShellSounds());
 
     // The rest pose the game camera is put back to before the win.

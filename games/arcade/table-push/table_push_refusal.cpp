@@ -1,11 +1,10 @@
 #include "games/arcade/table-push/table_push_refusal.h"
 
-#include "shell/framework/shell_links.h"
+#include "shell/framework/match_link.h"
 
 #include "engine/log/log.h"
 
 void TablePushRefusal::Start() {
     engine::Log::Error("TablePush: the game does not start: " + reason);
-    if (Brimo::BrimoManager* m = Brimo::detail::ExistingManager())
-        m->OnEndModeGame(GamePlayer::None);
+    Brimo::MatchLink("TablePush").End(GamePlayer::None);
 }

@@ -2,8 +2,6 @@
 
 #include "games/arcade/table-push/ttb_gameplay.h"
 
-#include "shell/framework/shell_links.h"
-
 #include "engine/core/object.h"
 #include "engine/log/log.h"
 
@@ -13,7 +11,7 @@
 
 void TTBController::SetWinScoreAndStart() {
     isIncreasePoint = true;
-    winScore = Brimo::detail::UseReduceWinPoint() ? kReducedWinScore : kWinScore;
+    winScore = Brimo::MatchLink::UseReduceWinPoint() ? kReducedWinScore : kWinScore;
     TTBGameplay* gameplay = Gameplay.get();
     if (!gameplay) {
         engine::Log::Error("TTBController: no gameplay; nothing to play");
@@ -32,19 +30,8 @@ void TTBController::SetComEnviroment() {
         if (engine::Object* o = input.get())
             o->SetActive(false);
     isPvP = false;
-    if (UseRevivalBotMode && !revivalHub_) {
-        if (Brimo::UIManagerBrimo* hub = Brimo::detail::ExistingHub()) {
-            hub->RevivalBotModeCompletedFunc.Add(this, &TTBController::RevivalPlayerRed);
-            revivalHub_ = hub->handleAs<Brimo::UIManagerBrimo>();
-        }
-    }
-}
-
-// Removed whenever it was added: the shell may have changed PvsP by now.
-void TTBController::OnDestroy() {
-    if (Brimo::UIManagerBrimo* hub = revivalHub_.get())
-        hub->RevivalBotModeCompletedFunc.Remove(this, &TTBController::RevivalPlayerRed);
-    revivalHub_.reset();
+    if (UseRevivalBotMode && !match.HasReviveHandler())
+        match.OnRevive([this] { RevivalPlayerRed(); });
 }
 
 // ---- points and the end -----------------------------------------------------------
@@ -68,8 +55,7 @@ void TTBController::DoBeforeWin() {
 // An offer that no popup hears would leave the match waiting for ever.
 void TTBController::CheckWinLose() {
     if (!isWin && UseRevivalBotMode && !isPvP) {
-        Brimo::UIManagerBrimo* hub = Brimo::detail::ExistingHub();
-        if (!hub || hub->RevivalBotModeShowPopup.Empty() || !revivalHub_) {
+        if (!Brimo::MatchLink::RevivePopupListens() || !match.HasReviveHandler()) {
             engine::Log::Warning(
                 "TTBController: no revive popup can answer; the bot's win ends the match");
             UseRevivalBotMode = false;
@@ -81,7 +67,5 @@ void TTBController::CheckWinLose() {
 void TTBController::RevivalPlayerRed() {
     isWin = false;
     bluePlayerScore = std::clamp(winScore - 1, 0, std::max(0, winScore));
-    if (Brimo::BrimoManager* m = Brimo::detail::ExistingManager())
-        m->SetScoreInModeGame(GamePlayer::P2, bluePlayerScore,
-                              NotiForInterAds::ScoreNotiType::NoScore, false, 1);
+    Report(false, false);
 }

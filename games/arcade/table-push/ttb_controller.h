@@ -11,9 +11,6 @@
 #include <vector>
 
 class TTBGameplay;
-namespace Brimo {
-class UIManagerBrimo;
-}
 
 class TTBController : public Brimo::ZorvController {
 public:
@@ -37,10 +34,4 @@ public:
 
     // The revive handler: the bot's score back to one below the target.
     void RevivalPlayerRed();
-
-protected:
-    void OnDestroy() override;
-
-private:
-    engine::Handle<Brimo::UIManagerBrimo> revivalHub_; // set while subscribed
 };

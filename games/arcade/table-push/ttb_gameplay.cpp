@@ -6,7 +6,7 @@
 #include "games/arcade/table-push/ttb_player.h"
 
 #include "shell/audio_in_game.h"
-#include "shell/framework/shell_links.h"
+#include "shell/framework/match_link.h"
 
 #include "engine/core/object.h"
 #include "engine/log/log.h"
@@ -14,10 +14,10 @@
 // ---- set-up -----------------------------------------------------------------------
 
 void TTBGameplay::Init(float d) {
-    isPvP = Brimo::detail::PvsP();
+    isPvP = Brimo::MatchLink::PvsP();
     if (!isPvP) {
-        if (Brimo::BrimoManager* m = Brimo::detail::ExistingManager()) {
-            const int level = static_cast<int>(m->botState);
+        if (Brimo::MatchLink::Connected()) {
+            const int level = static_cast<int>(Brimo::MatchLink::Level());
             if (level >= 0 && level <= 2)
                 d = kBotSetting[level];
         }

@@ -2,8 +2,6 @@
 
 #include "games/arcade/tanks/tanks_com.h"
 
-#include "shell/framework/shell_links.h"
-
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "services/revive/string_popup_revival_bot_mode.h"
@@ -19,7 +17,7 @@ void Show(const engine::Handle<engine::Object>& o, bool on) {
 } // namespace
 
 void TanksController::SetWinScoreAndStart() {
-    winScore = detail::UseReduceWinPoint() ? kShortLives : kLives;
+    winScore = MatchLink::UseReduceWinPoint() ? kShortLives : kLives;
     isIncreasePoint = false;
 }
 
@@ -35,10 +33,7 @@ void TanksController::SetComEnviroment() {
     if (::TanksCom* com = tanksCom.get())
         com->SetBot(difficulty);
     Show(Tanks, true);
-    if (UIManagerBrimo* hub = detail::ExistingHub()) {
-        hub->RevivalBotModeCompletedFunc.Add(this, &TanksController::ReviveButtonOnClick);
-        hub_ = hub->handleAs<UIManagerBrimo>();
-    }
+    match.OnRevive([this] { ReviveButtonOnClick(); });
     stringPopupRevivalBotMode = StringPopupRevivalBotMode::ReviveWithFullHealth;
 }
 
@@ -51,18 +46,11 @@ void TanksController::ReviveButtonOnClick() {
     isWin = false;
     engine::Time::setTimeScale(1.0f);
     Show(Tanks, true);
-    const int lives = detail::UseReduceWinPoint() ? kShortReviveLives : kReviveLives;
+    const int lives = MatchLink::UseReduceWinPoint() ? kShortReviveLives : kReviveLives;
     redPlayerScore = lives;
-    if (BrimoManager* m = detail::ExistingManager())
-        m->SetScoreInModeGame(GamePlayer::P1, redPlayerScore,
-                              NotiForInterAds::ScoreNotiType::NoScore, false, 1);
+    Report(true, false);
     // Later hits clamp to the target, so it rises with the revive.
     winScore = lives;
-}
-
-void TanksController::OnDestroy() {
-    if (UIManagerBrimo* hub = hub_.get())
-        hub->RevivalBotModeCompletedFunc.Remove(this, &TanksController::ReviveButtonOnClick);
 }
 
 } // namespace Brimo

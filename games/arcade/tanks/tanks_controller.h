@@ -8,8 +8,6 @@ class TanksCom;
 
 namespace Brimo {
 
-class UIManagerBrimo;
-
 class TanksController : public ZorvController {
 public:
     static constexpr int kLives = 20;
@@ -30,11 +28,6 @@ public:
 
     // The revive handler: red back to 30 (15) lives, blue as it was.
     void ReviveButtonOnClick();
-
-    void OnDestroy() override;
-
-private:
-    engine::Handle<UIManagerBrimo> hub_; // where the revive handler was added
 };
 
 } // namespace Brimo

@@ -8,7 +8,7 @@
 #include "games/arcade/tanks/tanks_config.h"
 #include "games/arcade/tanks/tanks_stick_knob.h"
 
-#include "shell/framework/shell_links.h"
+#include "shell/framework/match_link.h"
 
 #include "engine/core/world.h"
 #include "engine/render/particle_system.h"
@@ -62,7 +62,7 @@ engine::ParticleSystem* Burst(engine::Object& o, int count, glm::vec2 speed, glm
 } // namespace
 
 glm::vec4 TeamColour(bool red) {
-    const glm::vec4 c = Brimo::detail::PlayerColor(red);
+    const glm::vec4 c = Brimo::MatchLink::PlayerColor(red);
     if (c != glm::vec4(1.0f))
         return c;
     return red ? glm::vec4(0.90f, 0.22f, 0.27f, 1.0f) : glm::vec4(0.13f, 0.46f, 0.91f, 1.0f);

@@ -5,9 +5,7 @@
 #include "games/ball/air-hockey/puck.h"
 
 #include "shell/audio_in_game.h"
-#include "shell/brimo_manager.h"
 #include "shell/sound_manager.h"
-#include "shell/ui_manager_brimo.h"
 
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -21,15 +19,14 @@
 #include <glm/geometric.hpp>
 #include <string>
 
-using Brimo::BrimoManager;
-using Brimo::UIManagerBrimo;
+using Brimo::MatchLink;
 using ScoreNotiType = NotiForInterAds::ScoreNotiType;
 
 // ---- match start -------------------------------------------------------------
 
 void AirHockeyController::Start() {
     initGame();
-    maxScore = BrimoManager::Instance()->UseReduceWinPoint ? kReducedMaxScore : kMaxScore;
+    maxScore = MatchLink::UseReduceWinPoint() ? kReducedMaxScore : kMaxScore;
     turnOfPlayer = engine::Random::Range(0, 2) == 0 ? GamePlayer::P1 : GamePlayer::P2;
     OnStartGame();
 }
@@ -37,34 +34,24 @@ void AirHockeyController::Start() {
 void AirHockeyController::initGame() {
     _scoreP1 = 0;
     _scoreP2 = 0;
-    BrimoManager* manager = BrimoManager::Instance();
-    if (manager->PvsP)
+    if (MatchLink::PvsP() || !MatchLink::Connected())
         return;
     if (HockeyPaddle* touchPaddle = player2.get())
         touchPaddle->setEnabled(false);
     if (AIHockeyPaddle* bot = aIHockeyPaddle.get()) {
         bot->setEnabled(true);
-        bot->Init(puck ? &puck->object() : nullptr, manager->botState);
+        bot->Init(puck ? &puck->object() : nullptr, MatchLink::Level());
     } else {
         engine::Log::Error("AirHockeyController: no bot paddle; the top paddle stands still");
     }
-    if (!revivalHub_) {
-        if (UIManagerBrimo* hub = UIManagerBrimo::Instance()) {
-            hub->RevivalBotModeCompletedFunc.Add(this, &AirHockeyController::RevivalPlayerRed);
-            revivalHub_ = hub->handleAs<UIManagerBrimo>();
-        }
-    }
+    if (!match_.HasReviveHandler())
+        match_.OnRevive([this] { RevivalPlayerRed(); });
 }
 
 // Removed whenever they were added: the shell may have changed PvsP by now, and a
 // game left during the count must not be called when the count ends.
 void AirHockeyController::OnDestroy() {
-    if (BrimoManager* manager = countdownOwner_.get())
-        manager->OnEndCountdown.Remove(this, &AirHockeyController::OnEndCountDown);
-    countdownOwner_.reset();
-    if (UIManagerBrimo* hub = revivalHub_.get())
-        hub->RevivalBotModeCompletedFunc.Remove(this, &AirHockeyController::RevivalPlayerRed);
-    revivalHub_.reset();
+    match_.Disconnect();
 }
 
 // ---- serves ------------------------------------------------------------------
@@ -80,21 +67,18 @@ void AirHockeyController::OnStartGame() {
     else if (AIHockeyPaddle* bot = aIHockeyPaddle.get())
         bot->SetPosition();
 
-    BrimoManager* manager = BrimoManager::Instance();
     if (isFirstRound) {
-        manager->OnEndCountdown.Add(this, &AirHockeyController::OnEndCountDown);
-        countdownOwner_ = manager->handleAs<BrimoManager>();
-        manager->OnStartCountdown.Invoke();
+        match_.OnCountdownEnd([this] { OnEndCountDown(); });
+        match_.StartCountdown();
         isFirstRound = false;
         return;
     }
-    manager->gameState = GameState::PLAY;
+    MatchLink::SetState(GameState::PLAY);
     Brimo::SoundManager::Instance()->Play(SFX::EndCountdown);
 }
 
 void AirHockeyController::OnEndCountDown() {
-    countdownOwner_.reset(); // the count empties its list once it fires
-    BrimoManager::Instance()->gameState = GameState::PLAY;
+    MatchLink::SetState(GameState::PLAY);
 }
 
 void AirHockeyController::ServeLater() {
@@ -104,7 +88,7 @@ void AirHockeyController::ServeLater() {
 // ---- input -------------------------------------------------------------------
 
 void AirHockeyController::Update() {
-    if (BrimoManager::Instance()->gameState != GameState::PLAY)
+    if (!MatchLink::Playing())
         return;
     WatchForStuckPuck();
     if (engine::Time::timeScale() < HockeyPaddle::kMinTimeScale)
@@ -200,10 +184,9 @@ void AirHockeyController::ReleaseFingers() {
 // ---- rounds and the end ------------------------------------------------------
 
 void AirHockeyController::OnEndRound(GamePlayer player) {
-    BrimoManager* manager = BrimoManager::Instance();
-    if (manager->gameState != GameState::PLAY)
+    if (!MatchLink::Playing())
         return;
-    manager->gameState = GameState::PAUSE;
+    MatchLink::SetState(GameState::PAUSE);
     if (!goalSound.empty())
         if (auto* audio = Brimo::AudioInGame::Instance())
             audio->Play(goalSound);
@@ -222,41 +205,32 @@ void AirHockeyController::AddScore(GamePlayer player) {
     if (!score)
         return;
     ++*score;
-    BrimoManager::Instance()->SetScoreInModeGame(player, *score, ScoreNotiType::HasScore, true, 1);
+    MatchLink::ReportScore(player, *score, ScoreNotiType::HasScore, true);
     turnOfPlayer = player;
 }
 
 void AirHockeyController::EndTimeRound() {}
 
 void AirHockeyController::EndGame() {
-    BrimoManager* manager = BrimoManager::Instance();
     if (_scoreP1 == _scoreP2) {
-        manager->OnEndModeGame(GamePlayer::Peace);
+        match_.End(GamePlayer::Peace);
         return;
     }
     if (_scoreP1 > _scoreP2) {
-        manager->OnEndModeGame(GamePlayer::P1);
+        match_.End(GamePlayer::P1);
         return;
     }
-    if (manager->PvsP) {
-        manager->OnEndModeGame(GamePlayer::P2);
+    if (MatchLink::PvsP()) {
+        match_.End(GamePlayer::P2);
         return;
     }
-    UIManagerBrimo* hub = UIManagerBrimo::Instance();
-    if (hub->RevivalBotModeShowPopup.Empty()) {
-        // No popup can answer: waiting for it would hold the match for ever.
-        engine::Log::Warning("AirHockeyController: no revive popup listens; the bot wins");
-        manager->OnEndModeGame(GamePlayer::P2);
-        return;
-    }
-    hub->RevivalBotModeShowPopup.Invoke(StringPopupRevivalBotMode::ReviveSamePoint);
+    match_.OfferRevive(StringPopupRevivalBotMode::ReviveSamePoint);
 }
 
 void AirHockeyController::RevivalPlayerRed() {
-    BrimoManager* manager = BrimoManager::Instance();
-    manager->gameState = GameState::PLAY;
+    MatchLink::SetState(GameState::PLAY);
     _scoreP2 = 0;
-    manager->SetScoreInModeGame(GamePlayer::P2, 0, ScoreNotiType::HasScore, false, 1);
+    MatchLink::ReportScore(GamePlayer::P2, 0, ScoreNotiType::HasScore, false);
     turnOfPlayer = GamePlayer::P1;
     ServeLater();
     ReleaseFingers();

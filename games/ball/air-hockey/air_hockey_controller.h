@@ -3,7 +3,8 @@
 // to 7 (3 in the shorter match), the end of the match and the revive offer.
 #include "games/ball/air-hockey/in_game_controller.h"
 
-#include "engine/core/event.h"
+#include "shell/framework/match_link.h"
+
 #include "foundation/utils/humble_singleton.h"
 
 #include <glm/vec2.hpp>
@@ -16,11 +17,6 @@ class Puck;
 namespace engine {
 class Camera;
 }
-
-namespace Brimo {
-class BrimoManager;
-class UIManagerBrimo;
-} // namespace Brimo
 
 class AirHockeyController : public Tools::HumbleSingleton<AirHockeyController>,
                             public Brimo::InGameController {
@@ -75,8 +71,7 @@ private:
     HockeyPaddle* PaddleWithFinger(int fingerId) const;
     bool TopPaddleByTouch() const;
 
-    engine::Handle<Brimo::UIManagerBrimo> revivalHub_;   // set while subscribed
-    engine::Handle<Brimo::BrimoManager> countdownOwner_; // set while the count is awaited
+    Brimo::MatchLink match_{"AirHockeyController"};
     glm::vec2 stuckAnchor_{0.0f};
     float stuckTime_ = 0.0f;
 };

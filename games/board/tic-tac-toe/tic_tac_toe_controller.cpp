@@ -3,7 +3,7 @@
 #include "games/board/tic-tac-toe/quov_tic_tac_toe_brain.h"
 #include "games/board/tic-tac-toe/tic_tac_toe_system.h"
 
-#include "shell/framework/shell_links.h"
+#include "shell/framework/match_link.h"
 
 #include "engine/log/log.h"
 
@@ -21,8 +21,7 @@ int TicTacToeController::DepthFor(int botState) {
 }
 
 void TicTacToeController::Awake() {
-    if (auto* manager = detail::ExistingManager())
-        manager->OnStartCountdown.Invoke();
+    match_.StartCountdown();
 }
 
 void TicTacToeController::Start() {
@@ -32,7 +31,7 @@ void TicTacToeController::Start() {
 }
 
 void TicTacToeController::SetPvPOrCom() {
-    if (detail::PvsP())
+    if (MatchLink::PvsP())
         SetPvP();
     else
         SetCom();
@@ -46,8 +45,7 @@ void TicTacToeController::SetPvP() {
 void TicTacToeController::SetCom() {
     if (auto* system = TicTacToeSystem::Instance())
         system->IsPvP = false;
-    auto* manager = detail::ExistingManager();
-    const int level = manager ? static_cast<int>(manager->botState) : 0;
+    const int level = static_cast<int>(MatchLink::Level());
     if (auto* brain = QuovTicTacToeBrain::Instance())
         brain->depth = DepthFor(level);
 }

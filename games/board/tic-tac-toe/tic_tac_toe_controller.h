@@ -1,6 +1,8 @@
 #pragma once
 // The match adapter: raises the countdown when the game is created and, at its
 // first frame, hides the bar's score panel and sets up two-player or bot play.
+#include "shell/framework/match_link.h"
+
 #include "engine/core/component.h"
 
 namespace Brimo {
@@ -17,6 +19,9 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    MatchLink match_{"TicTacToeController"};
 };
 
 } // namespace Brimo

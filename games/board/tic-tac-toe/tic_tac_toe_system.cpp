@@ -6,7 +6,6 @@
 
 #include "shell/audio_in_game.h"
 #include "shell/framework/change_turn_camera.h"
-#include "shell/framework/shell_links.h"
 
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
@@ -43,23 +42,16 @@ void TicTacToeSystem::Awake() {
     canTouch = false;
     isPlayer1Turn = fistPlayer;
     fistPlayer = fistPlayer == 1 ? 2 : 1;
-    if (auto* manager = Brimo::detail::ExistingManager()) {
-        manager->OnEndCountdown.Add(this, &TicTacToeSystem::SetStart);
-        listeningForStart_ = true;
-    }
+    match_.OnCountdownEnd([this] { SetStart(); });
     SetInput(false);
 }
 
 void TicTacToeSystem::OnDestroy() {
     // The count may still be running when the game is removed.
-    if (listeningForStart_)
-        if (auto* manager = Brimo::detail::ExistingManager())
-            manager->OnEndCountdown.Remove(this, &TicTacToeSystem::SetStart);
-    listeningForStart_ = false;
+    match_.Disconnect();
 }
 
 void TicTacToeSystem::SetStart() {
-    listeningForStart_ = false;
     if (auto* brain = QuovTicTacToeBrain::Instance())
         brain->ResetBoard();
     StartRoutine(ChangePlayerTurn());
@@ -176,8 +168,7 @@ void TicTacToeSystem::CheckConnect(int x, int y) {
     }
     if (countPool > 8) {
         isEndGame = true;
-        if (auto* manager = Brimo::detail::ExistingManager())
-            manager->OnEndModeGame(GamePlayer::Peace);
+        match_.End(GamePlayer::Peace);
         return;
     }
     ChangePlayerTurnValue();
@@ -193,8 +184,7 @@ engine::Routine TicTacToeSystem::WinPresentation(int direction, int x, int y) {
     if (auto* line = TicTacToeWinline::Instance())
         line->SetWin(static_cast<float>(x), static_cast<float>(y), direction);
     co_await engine::WaitForSeconds{kResultWait};
-    if (auto* manager = Brimo::detail::ExistingManager())
-        manager->OnEndModeGame(PlayerOf(isPlayer1Turn));
+    match_.End(PlayerOf(isPlayer1Turn));
 }
 
 // ---- turns ---------------------------------------------------------------------
@@ -221,10 +211,8 @@ engine::Routine TicTacToeSystem::ChangePlayerTurn() {
     }
     co_await engine::NextFrame{};
 
-    auto* hub = Brimo::detail::ExistingHub();
     if (isPlayer1Turn == 2) {
-        if (hub)
-            hub->OnTurnOfPlayer.Invoke(GamePlayer::P2);
+        Brimo::MatchLink::AnnounceTurn(GamePlayer::P2);
         if (!IsPvP) {
             SetInput(false);
             if (auto* bot = TicTacToeCom::Instance())
@@ -239,8 +227,7 @@ engine::Routine TicTacToeSystem::ChangePlayerTurn() {
         co_return;
     }
     SetInput(true);
-    if (hub)
-        hub->OnTurnOfPlayer.Invoke(GamePlayer::P1);
+    Brimo::MatchLink::AnnounceTurn(GamePlayer::P1);
     canTouch = true;
     OnSetActiveInputCollider.Invoke(true);
 }

@@ -2,6 +2,8 @@
 // The tic-tac-toe match: whose turn it is, the board of marks, placements by taps
 // or by the bot, the win and draw tests, the turn hand-over and the end.
 // Cells are (x, y) with x, y in 0..2; every board array is indexed [x][y].
+#include "shell/framework/match_link.h"
+
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/world.h"
@@ -86,6 +88,6 @@ private:
     engine::Routine ChangePlayerTurn();
     engine::Routine WinPresentation(int direction, int x, int y);
 
-    bool listeningForStart_ = false;
+    Brimo::MatchLink match_{"TicTacToeSystem"};
     inline static engine::Handle<TicTacToeSystem> instance_;
 };

@@ -1,6 +1,6 @@
 #include "games/party/finger-chooser/finger_chooser_mode.h"
 
-#include "shell/brimo_manager.h"
+#include "shell/framework/match_link.h"
 
 #include "foundation/quov/quov_sound_management.h"
 #include "services/ads/ad_assignment.h"
@@ -27,7 +27,8 @@ bool OverInterface(const engine::Touch& t) {
 }
 
 std::string Str(glm::vec2 p) {
-    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    // Not "(" + std::string: GCC 12 warns falsely about it (-Wrestrict).
+    return std::string(1, '(') + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
 }
 
 } // namespace
@@ -208,6 +209,5 @@ void FingerChooserMode::ResetGame() {
 }
 
 void FingerChooserMode::NextRandomGame() {
-    if (auto* m = Brimo::BrimoManager::Instance())
-        m->PlayNextSpinMode();
+    Brimo::MatchLink::NextTool();
 }

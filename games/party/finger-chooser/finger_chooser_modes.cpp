@@ -1,6 +1,6 @@
 #include "games/party/finger-chooser/finger_chooser_modes.h"
 
-#include "shell/brimo_manager.h"
+#include "shell/framework/match_link.h"
 
 #include "foundation/utils/vibrate_handler.h"
 #include "services/analytics/quov_firebase_log.h"
@@ -23,7 +23,8 @@
 namespace {
 
 std::string Str(glm::vec2 p) {
-    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    // Not "(" + std::string: GCC 12 warns falsely about it (-Wrestrict).
+    return std::string(1, '(') + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
 }
 
 glm::vec2 LocalPosition(TouchItem* item) {
@@ -86,10 +87,9 @@ void UIClassic::Decide() {
 }
 
 void UIClassic::ResetGame() {
-    auto* m = Brimo::BrimoManager::Instance();
-    if (auto* log = QuovFirebaseLog::Instance(); log && m && m->currentMode)
-        log->LogREPLAY(m->currentMode->name, m->PvsP, static_cast<int>(m->botState),
-                       !m->currentMode->Bot);
+    if (auto* log = QuovFirebaseLog::Instance())
+        if (auto game = Brimo::MatchLink::CurrentGame())
+            log->LogREPLAY(game->name, game->pvsP, game->botState, !game->hasBot);
     FingerChooserMode::ResetGame();
 }
 
@@ -318,8 +318,7 @@ void UIClassicHomograft::Decide() {
 // ---- Ranking -------------------------------------------------------------------
 
 void UIClassicRanking::Start() {
-    if (auto* m = Brimo::BrimoManager::Instance())
-        m->gameState = GameState::PLAY;
+    Brimo::MatchLink::SetState(GameState::PLAY);
     AutoStartMode::Start();
 }
 

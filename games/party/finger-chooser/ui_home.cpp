@@ -1,6 +1,6 @@
 #include "games/party/finger-chooser/ui_home.h"
 
-#include "shell/brimo_manager.h"
+#include "shell/framework/match_link.h"
 #include "shell/panels/in_game_panel.h"
 
 #include "engine/core/object.h"
@@ -30,8 +30,7 @@ void UIHome::ExitButtonOnclick() {
         pause->PauseOnClick();
     if (ExitConfirmPanel)
         ExitConfirmPanel->SetActive(false);
-    if (auto* m = Brimo::BrimoManager::Instance())
-        m->ExitModeSpinWheel();
+    Brimo::MatchLink::LeaveTool();
 }
 
 void UIHome::ExitConfirmNoBtnOnclick() {

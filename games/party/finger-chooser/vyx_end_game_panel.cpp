@@ -1,8 +1,7 @@
 #include "games/party/finger-chooser/vyx_end_game_panel.h"
 
-#include "shell/brimo_manager.h"
+#include "shell/framework/match_link.h"
 #include "shell/sound_manager.h"
-#include "shell/ui_manager_brimo.h"
 
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
@@ -56,8 +55,7 @@ void VYX_EndGamePanel::OnDisable() {
 }
 
 void VYX_EndGamePanel::OnBack() {
-    if (auto* m = Brimo::BrimoManager::Instance())
-        m->ExitModeSpinWheel();
+    Brimo::MatchLink::LeaveTool();
     if (auto* s = Brimo::SoundManager::Instance())
         s->Play(SFX::Button);
 }
@@ -65,6 +63,5 @@ void VYX_EndGamePanel::OnBack() {
 void VYX_EndGamePanel::OnSettings() {
     if (auto* s = Brimo::SoundManager::Instance())
         s->Play(SFX::Button);
-    if (auto* hub = Brimo::UIManagerBrimo::Instance())
-        hub->OpenSettings.Invoke();
+    Brimo::MatchLink::OpenSettings();
 }

@@ -1,6 +1,6 @@
 #include "games/party/finger-chooser/vyx_select_results_screen.h"
 
-#include "shell/brimo_manager.h"
+#include "shell/framework/match_link.h"
 
 #include "engine/log/log.h"
 #include "engine/ui/dropdown.h"
@@ -51,8 +51,7 @@ void VYX_ResultController::Start() {
     }
     if (!listResults.empty())
         result = listResults[0];
-    if (auto* m = Brimo::BrimoManager::Instance())
-        m->gameState = GameState::PLAY;
+    Brimo::MatchLink::SetState(GameState::PLAY);
 }
 
 void VYX_ResultController::OnDestroy() {

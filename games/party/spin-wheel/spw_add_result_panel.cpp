@@ -7,8 +7,7 @@
 #include "games/party/spin-wheel/spw_spin_wheel_controller.h"
 
 #include "services/ads/ad_assignment.h"
-#include "shell/brimo_manager.h"
-#include "shell/ui_manager_brimo.h"
+#include "shell/framework/match_link.h"
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -46,14 +45,14 @@ void SPW_AddResultSpinWheelPanel::WireButtons() {
         backButton->onClick.RemoveAll(this);
         backButton->onClick.Add(this, [] {
             spw::PlaySound("btn");
-            Brimo::BrimoManager::Instance()->ExitModeSpinWheel();
+            Brimo::MatchLink::LeaveTool();
         });
     }
     if (settingButton) {
         settingButton->onClick.RemoveAll(this);
         settingButton->onClick.Add(this, [] {
             spw::PlaySound("btn");
-            Brimo::UIManagerBrimo::Instance()->OpenSettings.Invoke();
+            Brimo::MatchLink::OpenSettings();
         });
     }
     if (addResultButton) {

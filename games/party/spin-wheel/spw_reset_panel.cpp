@@ -2,8 +2,7 @@
 
 #include "games/party/spin-wheel/spw_sounds.h"
 
-#include "shell/brimo_manager.h"
-#include "shell/ui_manager_brimo.h"
+#include "shell/framework/match_link.h"
 
 #include "engine/core/object.h"
 #include "engine/ui/make.h"
@@ -18,14 +17,14 @@ void SPW_ResetSpinWheelPanel::WireButtons() {
         backButton->onClick.RemoveAll(this);
         backButton->onClick.Add(this, [] {
             spw::PlaySound("btn");
-            Brimo::BrimoManager::Instance()->ExitModeSpinWheel();
+            Brimo::MatchLink::LeaveTool();
         });
     }
     if (settingButton) {
         settingButton->onClick.RemoveAll(this);
         settingButton->onClick.Add(this, [] {
             spw::PlaySound("btn");
-            Brimo::UIManagerBrimo::Instance()->OpenSettings.Invoke();
+            Brimo::MatchLink::OpenSettings();
         });
     }
     if (resetButton) {
@@ -94,7 +93,7 @@ void SPW_ResetSpinWheelPanel::FadeOut() {
         if (isClickReset)
             Callback_Reset.Invoke();
         else
-            Brimo::BrimoManager::Instance()->PlayNextSpinMode();
+            Brimo::MatchLink::NextTool();
     };
     auto slide = [this, finish] {
         if (bg)

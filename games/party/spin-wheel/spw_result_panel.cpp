@@ -2,8 +2,7 @@
 
 #include "games/party/spin-wheel/spw_sounds.h"
 
-#include "shell/brimo_manager.h"
-#include "shell/ui_manager_brimo.h"
+#include "shell/framework/match_link.h"
 
 #include "engine/core/object.h"
 #include "engine/ui/make.h"
@@ -17,7 +16,7 @@ void SPW_ResultSpinWheelPanel::WireButtons() {
     if (backButton) {
         backButton->onClick.RemoveAll(this);
         backButton->onClick.Add(this, [] {
-            Brimo::BrimoManager::Instance()->ExitModeSpinWheel();
+            Brimo::MatchLink::LeaveTool();
             spw::PlayShellButton();
         });
     }
@@ -25,7 +24,7 @@ void SPW_ResultSpinWheelPanel::WireButtons() {
         settingButton->onClick.RemoveAll(this);
         settingButton->onClick.Add(this, [] {
             spw::PlayShellButton();
-            Brimo::UIManagerBrimo::Instance()->OpenSettings.Invoke();
+            Brimo::MatchLink::OpenSettings();
         });
     }
 }

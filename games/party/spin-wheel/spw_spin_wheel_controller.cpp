@@ -10,7 +10,7 @@
 #include "games/party/spin-wheel/spw_spin_wheel.h"
 
 #include "services/ads/ad_assignment.h"
-#include "shell/brimo_manager.h"
+#include "shell/framework/match_link.h"
 
 #include "engine/core/object.h"
 #include "engine/log/log.h"
@@ -26,7 +26,7 @@ void SPW_SpinWheelController::Awake() {
     } else {
         engine::Log::Warning("SpinWheel: the authored label list is missing");
     }
-    Brimo::BrimoManager::Instance()->gameState = GameState::PLAY;
+    Brimo::MatchLink::SetState(GameState::PLAY);
 }
 
 void SPW_SpinWheelController::Start() {

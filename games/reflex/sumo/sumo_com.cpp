@@ -4,7 +4,6 @@
 #include "games/reflex/sumo/sumo_player.h"
 
 #include "shell/audio_in_game.h"
-#include "shell/brimo_manager.h"
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -14,8 +13,6 @@
 #include "engine/render/particle_system.h"
 
 #include <algorithm>
-
-using Brimo::BrimoManager;
 
 void SumoCom::Awake() {
     isRedPlayer = object().name() == kRedObjectName;
@@ -30,18 +27,13 @@ void SumoCom::Start() {
 }
 
 void SumoCom::OnDestroy() {
-    if (BrimoManager* manager = countdownManager_.get())
-        manager->OnEndCountdown.Remove(this, &SumoCom::SetStart);
-    countdownManager_.reset();
+    match_.Disconnect();
 }
 
 void SumoCom::SetCom(int level) {
     const int l = std::clamp(level, 0, 2);
     randomTime = 2.0f - 0.5f * static_cast<float>(l);
-    if (BrimoManager* manager = BrimoManager::Instance()) {
-        manager->OnEndCountdown.Add(this, &SumoCom::SetStart);
-        countdownManager_ = manager->handleAs<BrimoManager>();
-    }
+    match_.OnCountdownEnd([this] { SetStart(); });
 }
 
 void SumoCom::SetStart() {

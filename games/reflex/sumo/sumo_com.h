@@ -2,6 +2,8 @@
 // The bot on a wrestler: from the end of the first count it taps again and again
 // at random intervals, shorter for a stronger bot, skipping taps while a round
 // is decided.
+#include "shell/framework/match_link.h"
+
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
@@ -11,7 +13,6 @@ class ParticleSystem;
 }
 namespace Brimo {
 class AudioInGame;
-class BrimoManager;
 } // namespace Brimo
 
 class SumoCom : public engine::Component {
@@ -45,6 +46,6 @@ private:
     engine::Routine ComTap();
     bool isWin() const;
 
-    engine::Handle<Brimo::BrimoManager> countdownManager_; // set once hooked to a count
+    Brimo::MatchLink match_{"SumoCom"};
     bool running_ = false;
 };

@@ -4,9 +4,6 @@
 #include "games/reflex/sumo/sumo_moving_part.h"
 #include "games/reflex/sumo/sumo_player.h"
 
-#include "shell/brimo_manager.h"
-#include "shell/ui_manager_brimo.h"
-
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -30,14 +27,13 @@ void SumoController::Awake() {
     if (SumoMovingPart.size() < 2)
         engine::Log::Error("SumoController: " + std::to_string(SumoMovingPart.size()) +
                            " wrestlers in the scene, two are needed");
-    BrimoManager* manager = BrimoManager::Instance();
-    manager->OnStartCountdown.Invoke();
-    maxRound = manager->UseReduceWinPoint ? kReducedMaxRound : kMaxRound;
+    match_.StartCountdown();
+    maxRound = MatchLink::UseReduceWinPoint() ? kReducedMaxRound : kMaxRound;
     SetPvPOrCom();
 }
 
 void SumoController::SetPvPOrCom() {
-    if (BrimoManager::Instance()->PvsP)
+    if (MatchLink::PvsP())
         SetPvP();
     else
         SetCom();
@@ -53,7 +49,6 @@ void SumoController::SetPvP() {
 
 void SumoController::SetCom() {
     isPvP_ = false;
-    BrimoManager* manager = BrimoManager::Instance();
     if (::SumoCom* bot = SumoCom.get())
         bot->setEnabled(true);
     else
@@ -63,22 +58,15 @@ void SumoController::SetCom() {
     if (SumoPlayer* p2 = SumoPlayer2.get())
         p2->setEnabled(false);
     if (::SumoCom* bot = SumoCom.get()) {
-        const int level = manager->botState == BotState::Hard     ? 2
-                          : manager->botState == BotState::Normal ? 1
-                                                                  : 0;
+        const BotState botState = MatchLink::Level();
+        const int level = botState == BotState::Hard ? 2 : botState == BotState::Normal ? 1 : 0;
         bot->SetCom(level);
     }
-    if (UIManagerBrimo* hub = UIManagerBrimo::Instance()) {
-        hub->RevivalBotModeCompletedFunc.Add(this, &SumoController::RevivalPlayerRed);
-        revivalHub_ = hub->handleAs<UIManagerBrimo>();
-    }
+    match_.OnRevive([this] { RevivalPlayerRed(); });
 }
 
-// In a bot match the whole revive callback goes with the game.
 void SumoController::OnDestroy() {
-    if (UIManagerBrimo* hub = revivalHub_.get())
-        hub->RevivalBotModeCompletedFunc.Clear();
-    revivalHub_.reset();
+    match_.Disconnect();
 }
 
 // ---- rounds ------------------------------------------------------------------
@@ -86,30 +74,21 @@ void SumoController::OnDestroy() {
 void SumoController::UpdateScore(bool isRedPlayer, int score) {
     int& count = isRedPlayer ? redPlayerScore : bluePlayerScore;
     count = std::clamp(count + score, 0, maxRound);
-    BrimoManager::Instance()->SetScoreInModeGame(isRedPlayer ? GamePlayer::P1 : GamePlayer::P2,
-                                                 count, ScoreNotiType::NoScore, true, 1);
+    MatchLink::ReportScore(isRedPlayer ? GamePlayer::P1 : GamePlayer::P2, count,
+                           ScoreNotiType::NoScore, true);
     CheckWinLose();
 }
 
 void SumoController::CheckWinLose() {
-    BrimoManager* manager = BrimoManager::Instance();
     if (redPlayerScore >= maxRound) {
-        manager->OnEndModeGame(GamePlayer::P1);
+        match_.End(GamePlayer::P1);
         return;
     }
     if (bluePlayerScore >= maxRound) {
-        if (isPvP_) {
-            manager->OnEndModeGame(GamePlayer::P2);
-            return;
-        }
-        UIManagerBrimo* hub = UIManagerBrimo::Instance();
-        if (!hub || hub->RevivalBotModeShowPopup.Empty()) {
-            // Nothing could answer the offer: waiting for it would hold the match for ever.
-            engine::Log::Warning("SumoController: no revive popup listens; the bot wins");
-            manager->OnEndModeGame(GamePlayer::P2);
-            return;
-        }
-        hub->RevivalBotModeShowPopup.Invoke(StringPopupRevivalBotMode::ReviveSamePoint);
+        if (isPvP_)
+            match_.End(GamePlayer::P2);
+        else
+            match_.OfferRevive(StringPopupRevivalBotMode::ReviveSamePoint);
         return;
     }
     ResetGameSumo();
@@ -120,7 +99,7 @@ void SumoController::ResetGameSumo() {
 }
 
 void SumoController::ResetGame() {
-    BrimoManager::Instance()->OnStartCountdown.Invoke();
+    match_.StartCountdown();
     for (size_t i = 0; i < 2; ++i)
         if (::SumoMovingPart* w = Wrestler(i))
             w->ResetGame();
@@ -128,8 +107,7 @@ void SumoController::ResetGame() {
 
 void SumoController::RevivalPlayerRed() {
     bluePlayerScore = 0;
-    BrimoManager::Instance()->SetScoreInModeGame(GamePlayer::P2, 0, ScoreNotiType::NoScore, false,
-                                                 1);
+    MatchLink::ReportScore(GamePlayer::P2, 0, ScoreNotiType::NoScore, false);
     CheckWinLose();
 }
 

@@ -2,6 +2,8 @@
 // The sumo match: the wrestlers, the two drivers of the blue side (a person or
 // the bot), the rounds won by each side, the end of the match at maxRound, the
 // revive offer when the bot wins, and the pause and count between rounds.
+#include "shell/framework/match_link.h"
+
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
@@ -13,8 +15,6 @@ class SumoPlayer;
 class SumoCom;
 
 namespace Brimo {
-
-class UIManagerBrimo;
 
 class SumoController : public engine::Component {
 public:
@@ -60,7 +60,7 @@ private:
     ::SumoMovingPart* Wrestler(size_t index) const;
 
     bool isPvP_ = true;
-    engine::Handle<UIManagerBrimo> revivalHub_; // set while subscribed
+    MatchLink match_{"SumoController"};
 };
 
 } // namespace Brimo

@@ -3,17 +3,12 @@
 #include "games/reflex/sumo/sumo_controller.h"
 #include "games/reflex/sumo/sumo_hand.h"
 
-#include "shell/brimo_manager.h"
-#include "shell/ui_manager_brimo.h"
-
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/physics2d/rigidbody2d.h"
 
-using Brimo::BrimoManager;
 using Brimo::SumoController;
-using Brimo::UIManagerBrimo;
 
 // ---- set-up ------------------------------------------------------------------
 
@@ -36,21 +31,13 @@ void SumoMovingPart::Start() {
     if (SumoController* c = sumoController.get())
         c->isWin = false;
     power = 1;
-    if (UIManagerBrimo* hub = UIManagerBrimo::Instance()) {
-        hub->RevivalBotModeCompletedFunc.Add(this, &SumoMovingPart::RevivalPlayerRed);
-        revivalHub_ = hub->handleAs<UIManagerBrimo>();
-    }
+    match_.OnRevive([this] { RevivalPlayerRed(); });
 }
 
 // The persistent manager outlives the game: a handler left on its count would
 // call into a destroyed wrestler.
 void SumoMovingPart::OnDestroy() {
-    if (UIManagerBrimo* hub = revivalHub_.get())
-        hub->RevivalBotModeCompletedFunc.Remove(this, &SumoMovingPart::RevivalPlayerRed);
-    revivalHub_.reset();
-    if (BrimoManager* manager = countdownManager_.get())
-        manager->OnEndCountdown.Remove(this, &SumoMovingPart::SetStartComAgain);
-    countdownManager_.reset();
+    match_.Disconnect();
 }
 
 bool SumoMovingPart::isWin() const {
@@ -115,10 +102,7 @@ void SumoMovingPart::CheckWinLose(bool isRedPlayer) {
 }
 
 void SumoMovingPart::ResetGame() {
-    if (BrimoManager* manager = BrimoManager::Instance()) {
-        manager->OnEndCountdown.Add(this, &SumoMovingPart::SetStartComAgain);
-        countdownManager_ = manager->handleAs<BrimoManager>();
-    }
+    match_.OnCountdownEnd([this] { SetStartComAgain(); });
     transform().setLocalPosition({defaultPos, 0.0f});
     for (auto& h : sumoHands)
         if (SumoHand* hand = h.get())

@@ -2,6 +2,8 @@
 // One wrestler on its 2D body: a tap's push (a one-step force towards the rival),
 // the hands' swing, the round test on the wrestler's own position, the reset
 // between rounds and the revive boost of red's pushes.
+#include "shell/framework/match_link.h"
+
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
@@ -12,9 +14,7 @@ namespace engine {
 class Rigidbody2D;
 }
 namespace Brimo {
-class BrimoManager;
 class SumoController;
-class UIManagerBrimo;
 } // namespace Brimo
 class SumoHand;
 
@@ -57,6 +57,5 @@ protected:
 private:
     engine::Routine MovePosition(glm::vec2 direction, float speed);
 
-    engine::Handle<Brimo::UIManagerBrimo> revivalHub_;     // set while subscribed
-    engine::Handle<Brimo::BrimoManager> countdownManager_; // set once hooked to a count
+    Brimo::MatchLink match_{"SumoMovingPart"};
 };

@@ -1,0 +1,225 @@
+#include "shell/framework/match_link.h"
+
+#include "shell/brimo_manager.h"
+#include "shell/ui_manager_brimo.h"
+
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "services/ads/ad_assignment.h"
+
+#include <utility>
+
+namespace Brimo {
+namespace {
+
+// Adds `fn` to an event of `owner` under `key`, keeping `owner` for the removal.
+template <class T>
+void Listen(T& owner, engine::Handle<T>& kept, engine::Event<>& event, const void* key,
+            std::function<void()> fn) {
+    kept = owner.template handleAs<T>();
+    event.Add(key, std::move(fn));
+}
+
+} // namespace
+
+MatchLink::MatchLink(std::string who) : who_(std::move(who)) {}
+
+MatchLink::~MatchLink() {
+    Disconnect();
+}
+
+// ---- the shell ----------------------------------------------------------------------
+
+// The accessors keep the first copy; a lookup first makes sure there is one at all,
+// so they never get to create it.
+BrimoManager* MatchLink::Manager() {
+    engine::World* w = engine::World::Current();
+    if (!w || !w->FindObjectOfType<BrimoManager>(true))
+        return nullptr;
+    return BrimoManager::Instance();
+}
+
+UIManagerBrimo* MatchLink::Hub() {
+    engine::World* w = engine::World::Current();
+    if (!w || !w->FindObjectOfType<UIManagerBrimo>(true))
+        return nullptr;
+    return UIManagerBrimo::Instance();
+}
+
+// ---- settings -----------------------------------------------------------------------
+
+bool MatchLink::PvsP() {
+    BrimoManager* m = Manager();
+    return m && m->PvsP;
+}
+
+BotState MatchLink::Level() {
+    BrimoManager* m = Manager();
+    return m ? m->botState : BotState::Easy;
+}
+
+bool MatchLink::UseReduceWinPoint() {
+    BrimoManager* m = Manager();
+    return m && m->UseReduceWinPoint;
+}
+
+glm::vec4 MatchLink::PlayerColor(bool p1) {
+    BrimoManager* m = Manager();
+    if (!m)
+        return glm::vec4(1.0f);
+    return glm::vec4(p1 ? m->colorP1 : m->colorP2) / 255.0f;
+}
+
+std::optional<services::GameInfo> MatchLink::CurrentGame() {
+    if (!Manager())
+        return std::nullopt;
+    return BrimoManager::CurrentGameProvider()();
+}
+
+std::string MatchLink::GameName() {
+    BrimoManager* m = Manager();
+    return m && m->currentMode ? m->currentMode->name : std::string();
+}
+
+GameState MatchLink::State() {
+    BrimoManager* m = Manager();
+    return m ? m->gameState : GameState::HOME;
+}
+
+void MatchLink::SetState(GameState state) {
+    if (BrimoManager* m = Manager())
+        m->gameState = state;
+}
+
+// ---- reports ------------------------------------------------------------------------
+
+void MatchLink::ReportScore(GamePlayer player, int score, NotiType type, bool isNoti,
+                            int scorePlus) {
+    if (BrimoManager* m = Manager())
+        m->SetScoreInModeGame(player, score, type, isNoti, scorePlus);
+}
+
+void MatchLink::AnnounceTurn(GamePlayer player) {
+    if (UIManagerBrimo* hub = Hub())
+        hub->OnTurnOfPlayer.Invoke(player);
+}
+
+void MatchLink::ShowGameInterstitial() {
+    if (AdAssignment* ads = AdAssignment::Instance())
+        ads->ShowInterstitial(GameName(), BrimoManager::kInterstitialLevel);
+}
+
+// ---- countdown ----------------------------------------------------------------------
+
+bool MatchLink::StartCountdown(bool shortCount) {
+    BrimoManager* m = Manager();
+    if (!m) {
+        engine::Log::Warning(who_ + ": no central manager; the match is not reported");
+        return false;
+    }
+    if (shortCount)
+        m->OnStartCountdownP1.Invoke();
+    else
+        m->OnStartCountdown.Invoke();
+    return true;
+}
+
+void MatchLink::OnCountdownEnd(std::function<void()> onEnd) {
+    if (BrimoManager* m = Manager())
+        Listen(*m, countdownManager_, m->OnEndCountdown, this, std::move(onEnd));
+}
+
+void MatchLink::StopListeningToCountdown() {
+    if (BrimoManager* m = countdownManager_.get())
+        m->OnEndCountdown.RemoveAll(this);
+    countdownManager_.reset();
+}
+
+// ---- the end ------------------------------------------------------------------------
+
+bool MatchLink::End(GamePlayer winner) {
+    if (ended_)
+        return false;
+    ended_ = true;
+    offerUp_ = false;
+    BrimoManager* m = Manager();
+    if (!m)
+        return false;
+    m->OnEndModeGame(winner);
+    return true;
+}
+
+// ---- revive -------------------------------------------------------------------------
+
+void MatchLink::OnRevive(std::function<void()> handler) {
+    UIManagerBrimo* hub = Hub();
+    if (!hub)
+        return;
+    hasReviveHandler_ = true;
+    Listen(*hub, reviveHub_, hub->RevivalBotModeCompletedFunc, this,
+           [this, handler = std::move(handler)] {
+               // The answer to an offer: a later bot win may offer again.
+               offerUp_ = false;
+               if (handler)
+                   handler();
+           });
+}
+
+bool MatchLink::RevivePopupListens() {
+    UIManagerBrimo* hub = Hub();
+    return hub && !hub->RevivalBotModeShowPopup.Empty();
+}
+
+// Games raise the offer on every step their losing condition holds; an offer
+// nobody can answer would hold the match for ever.
+MatchLink::Offer MatchLink::OfferRevive(const std::string& text) {
+    if (ended_)
+        return Offer::BotWon;
+    if (offerUp_)
+        return Offer::AlreadyUp;
+    if (!RevivePopupListens()) {
+        engine::Log::Warning(who_ + ": no revive popup listens; the bot wins");
+        End(GamePlayer::P2);
+        return Offer::BotWon;
+    }
+    offerUp_ = true;
+    UIManagerBrimo* hub = Hub();
+    // A revive handler the game added on its own answers the offer too.
+    if (!watchingRevive_) {
+        watchingRevive_ = true;
+        Listen(*hub, reviveHub_, hub->RevivalBotModeCompletedFunc, this,
+               [this] { offerUp_ = false; });
+    }
+    hub->RevivalBotModeShowPopup.Invoke(text);
+    return Offer::Shown;
+}
+
+// ---- navigation ---------------------------------------------------------------------
+
+void MatchLink::LeaveTool() {
+    if (BrimoManager* m = Manager())
+        m->ExitModeSpinWheel();
+}
+
+void MatchLink::NextTool() {
+    if (BrimoManager* m = Manager())
+        m->PlayNextSpinMode();
+}
+
+void MatchLink::OpenSettings() {
+    if (UIManagerBrimo* hub = Hub())
+        hub->OpenSettings.Invoke();
+}
+
+// ---- teardown -----------------------------------------------------------------------
+
+void MatchLink::Disconnect() {
+    StopListeningToCountdown();
+    if (UIManagerBrimo* hub = reviveHub_.get())
+        hub->RevivalBotModeCompletedFunc.RemoveAll(this);
+    reviveHub_.reset();
+    hasReviveHandler_ = false;
+    watchingRevive_ = false;
+}
+
+} // namespace Brimo
