@@ -89,6 +89,33 @@ public:
                ListRule rule = {}) const;
     bool Colours(std::string_view key, std::vector<glm::vec4>& out, ListRule rule = {}) const;
 
+    // Several keys of one kind at once, as pairs of key and value: each is read as
+    // its single read above. `FloatFields(Bounds::AboveZero(), "size", c.size, ...)`.
+    template <class... Rest>
+    void FloatFields(Bounds bounds, std::string_view key, float& out, Rest&&... rest) const {
+        Float(key, out, bounds);
+        if constexpr (sizeof...(rest) > 0)
+            FloatFields(bounds, std::forward<Rest>(rest)...);
+    }
+    template <class... Rest>
+    void Vec2Fields(Bounds bounds, std::string_view key, glm::vec2& out, Rest&&... rest) const {
+        Vec2(key, out, bounds);
+        if constexpr (sizeof...(rest) > 0)
+            Vec2Fields(bounds, std::forward<Rest>(rest)...);
+    }
+    template <class... Rest>
+    void ColourFields(std::string_view key, glm::vec4& out, Rest&&... rest) const {
+        Colour(key, out);
+        if constexpr (sizeof...(rest) > 0)
+            ColourFields(std::forward<Rest>(rest)...);
+    }
+    template <class... Rest>
+    void NameFields(std::string_view key, std::string& out, Rest&&... rest) const {
+        Name(key, out);
+        if constexpr (sizeof...(rest) > 0)
+            NameFields(std::forward<Rest>(rest)...);
+    }
+
     // A text from a table of names; anything else is refused with the names listed.
     template <class E>
     bool Enum(std::string_view key, E& out,
