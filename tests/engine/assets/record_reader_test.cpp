@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 using engine::Bounds;
 using engine::ListRule;
@@ -114,6 +116,34 @@ TEST(RecordReader, EachBadValueKeepsItsDefaultWithOneLineInTheOneFormat) {
     }
 }
 
+// JSON text cannot hold NaN or infinity, but a record built in code can.
+TEST(RecordReader, NonFiniteNumbersAreRefusedLikeAnyOtherBadValue) {
+    const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* key;
+        nlohmann::json value;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"f", nan, "is out of range"},
+        {"positive", -inf, "is out of range"},
+        {"v2", nlohmann::json::array({inf, 0}), "is out of range"},
+        {"colour", nlohmann::json::array({nan, 0, 0}), "has a channel outside 0..255"},
+        {"floats", nlohmann::json::array({1, nan}), "holds an entry that is out of range"},
+    };
+    const Fields defaults;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        LogCapture log;
+        Fields got;
+        got.ReadAll(RecordReader("Table", nlohmann::json{{c.key, c.value}}));
+        EXPECT_TRUE(got == defaults);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].text,
+                  std::string("Table: '") + c.key + "' " + c.why + "; the default is kept");
+    }
+}
+
 TEST(RecordReader, GoodValuesAreReadSilently) {
     LogCapture log;
     Fields got;
@@ -155,6 +185,28 @@ TEST(RecordReader, ASkippingListLeavesOutEachBadEntryWithItsOwnLine) {
     ASSERT_EQ(log.lines().size(), 2u);
     EXPECT_EQ(log.lines()[0].text, "Table: 'kicks[1]' is not a name; it is left out");
     EXPECT_EQ(log.lines()[1].text, "Table: 'kicks[2]' is not a name; it is left out");
+}
+
+TEST(RecordReader, KeysReadTogetherAreEachReadAlone) {
+    LogCapture log;
+    const RecordReader r("Table",
+                         nlohmann::json::parse(
+                             R"({"a": 2, "b": 0, "c": [255, 255, 255], "d": [1, 2, 3, 4, 5],
+                                          "n": "", "m": "pop"})"));
+    float a = 1, b = 1, untouched = 1;
+    r.FloatFields(Bounds::AboveZero(), "a", a, "b", b, "absent", untouched);
+    glm::vec4 c{0.0f}, d{0.5f};
+    r.ColourFields("c", c, "d", d);
+    std::string n = "kept", m;
+    r.NameFields("n", n, "m", m);
+    EXPECT_EQ(a, 2.0f);
+    EXPECT_EQ(b, 1.0f);
+    EXPECT_EQ(untouched, 1.0f);
+    EXPECT_EQ(c, glm::vec4(1.0f));
+    EXPECT_EQ(d, glm::vec4(0.5f));
+    EXPECT_EQ(n, "kept");
+    EXPECT_EQ(m, "pop");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 3) << "b, d and n, one line each";
 }
 
 TEST(RecordReader, AMissingOrNonObjectRecordIsOneLineAndEveryDefault) {
