@@ -1,6 +1,7 @@
 #pragma once
-// Authored records: JSON files found by name under the asset roots. Callers that
-// read the values include <nlohmann/json.hpp>.
+// Authored records: JSON files found by name under the asset roots. Games read
+// them through engine::RecordReader (record_reader.h); engine code that walks the
+// JSON itself includes <nlohmann/json.hpp>.
 #include <filesystem>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>

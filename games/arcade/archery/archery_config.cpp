@@ -1,128 +1,38 @@
 #include "games/arcade/archery/archery_config.h"
 
-#include "engine/assets/records.h"
+#include "engine/assets/record_reader.h"
 #include "engine/log/log.h"
 
+#include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 namespace {
 
-using nlohmann::json;
+using engine::Bounds;
+using engine::RecordReader;
 using Kind = ArcheryLayoutConfig::Kind;
 
-void Skip(const std::string& key, const std::string& why) {
-    engine::Log::Warning("Archery: '" + key + "' " + why + "; the default is kept");
-}
-
-bool Finite(double v) {
-    return std::isfinite(v) && std::abs(v) <= 1e5;
-}
-
-void ReadFloat(const json& j, const std::string& key, float& out, bool positive) {
-    auto it = j.find(key);
-    if (it == j.end())
-        return;
-    if (!it->is_number() || !Finite(it->get<double>())) {
-        Skip(key, "is not a usable number");
-        return;
-    }
-    const double v = it->get<double>();
-    if (positive && v <= 0) {
-        Skip(key, "must be above zero");
-        return;
-    }
-    out = static_cast<float>(v);
-}
-
-bool ReadVec2(const json& v, glm::vec2& out) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number() ||
-        !Finite(v[0].get<double>()) || !Finite(v[1].get<double>()))
-        return false;
-    out = {v[0].get<float>(), v[1].get<float>()};
-    return true;
-}
-
-void ReadColour(const json& j, const std::string& key, glm::vec4& out) {
-    auto it = j.find(key);
-    if (it == j.end())
-        return;
-    if (!it->is_array() || (it->size() != 3 && it->size() != 4)) {
-        Skip(key, "is not a colour [r, g, b] or [r, g, b, a]");
-        return;
-    }
-    glm::vec4 c{1.0f};
-    for (size_t i = 0; i < it->size(); ++i) {
-        const json& v = (*it)[i];
-        if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > 255) {
-            Skip(key, "holds a channel outside 0..255");
-            return;
-        }
-        c[static_cast<int>(i)] = static_cast<float>(v.get<double>() / 255.0);
-    }
-    out = c;
-}
-
-// Exactly three clip names, for the sounds numbered 1 to 3.
-void ReadClips(const json& j, const std::string& key, std::vector<std::string>& out) {
-    auto it = j.find(key);
-    if (it == j.end())
-        return;
-    if (!it->is_array() || it->size() != 3) {
-        Skip(key, "is not a list of three clip names");
-        return;
-    }
-    std::vector<std::string> clips;
-    for (const json& v : *it) {
-        if (!v.is_string() || v.get<std::string>().empty()) {
-            Skip(key, "holds a value that is not a clip name");
-            return;
-        }
-        clips.push_back(v.get<std::string>());
-    }
-    out = std::move(clips);
-}
-
-bool ReadLayout(const json& j, size_t index, ArcheryLayoutConfig& out) {
-    const std::string where = "layouts[" + std::to_string(index) + "]";
-    if (!j.is_object()) {
-        engine::Log::Warning("Archery: " + where + " is not an object; it is left out");
+bool ReadLayout(const RecordReader& record, const RecordReader& j, size_t index,
+                ArcheryLayoutConfig& out) {
+    if (!j.valid()) {
+        record.LeaveOut("layouts", index, "is not an object");
         return false;
     }
-    const std::string kind = j.value("kind", std::string("Still"));
-    if (kind == "Still")
-        out.kind = Kind::Still;
-    else if (kind == "RotateBackOrFront")
-        out.kind = Kind::RotateBackOrFront;
-    else if (kind == "RotateCircle")
-        out.kind = Kind::RotateCircle;
-    else if (kind == "Horizontal")
-        out.kind = Kind::Horizontal;
-    else {
-        engine::Log::Warning("Archery: " + where + " has the unknown kind '" + kind +
-                             "'; it is left out");
+    if (j.Has("kind") && !j.Quiet().Enum("kind", out.kind,
+                                         {{"Still", Kind::Still},
+                                          {"RotateBackOrFront", Kind::RotateBackOrFront},
+                                          {"RotateCircle", Kind::RotateCircle},
+                                          {"Horizontal", Kind::Horizontal}})) {
+        record.LeaveOut("layouts", index, "has an unknown kind");
         return false;
     }
-    ReadFloat(j, "speed", out.speed, false);
-    if (auto it = j.find("right"); it != j.end() && it->is_boolean())
-        out.right = it->get<bool>();
-    if (auto it = j.find("centre"); it != j.end() && !ReadVec2(*it, out.centre))
-        Skip(where + ".centre", "is not a pair of numbers");
-    auto balls = j.find("balls");
-    if (balls == j.end() || !balls->is_array()) {
-        engine::Log::Warning("Archery: " + where + " has no ball list; it is left out");
-        return false;
-    }
-    for (const json& b : *balls) {
-        glm::vec2 p;
-        if (ReadVec2(b, p))
-            out.balls.push_back(p);
-        else
-            engine::Log::Warning("Archery: " + where + " holds a ball that is not [x, y]; skipped");
-    }
-    // A layout without balls could never be closed by hits.
-    if (out.balls.empty()) {
-        engine::Log::Warning("Archery: " + where + " has no balls; it is left out");
+    j.Float("speed", out.speed);
+    j.Bool("right", out.right);
+    j.Vec2("centre", out.centre);
+    // Balls that are not [x, y] are left out one by one; a layout without balls
+    // could never be closed by hits.
+    if (!j.Vec2s("balls", out.balls, Bounds::Any(), {0, 1000, true}) || out.balls.empty()) {
+        record.LeaveOut("layouts", index, "has no balls");
         return false;
     }
     return true;
@@ -161,67 +71,51 @@ std::vector<ArcheryLayoutConfig> ArcheryConfig::DefaultLayouts() {
             Layout(Kind::Horizontal, 0.25f, true, row)};
 }
 
-ArcheryConfig ArcheryConfig::FromRecord(const json& record) {
+ArcheryConfig ArcheryConfig::FromRecord(const RecordReader& r) {
     ArcheryConfig c;
-    if (!record.is_object()) {
-        engine::Log::Warning("Archery: the record is not an object; defaults are used");
+    if (!r.valid())
         return c;
-    }
-    ReadFloat(record, "cameraSize", c.cameraSize, true);
-    ReadFloat(record, "wallThickness", c.wallThickness, true);
-    ReadFloat(record, "bowY", c.bowY, true);
-    ReadFloat(record, "bowWidth", c.bowWidth, true);
-    ReadFloat(record, "arrowSpeed", c.arrowSpeed, true);
-    ReadFloat(record, "arrowLength", c.arrowLength, true);
-    ReadFloat(record, "ballRadius", c.ballRadius, true);
-    ReadFloat(record, "speedRotate", c.speedRotate, false);
-    ReadFloat(record, "timeAllowTouch", c.timeAllowTouch, false);
-    ReadFloat(record, "botAngleMin", c.botAngleMin, false);
-    ReadFloat(record, "botAngleMax", c.botAngleMax, false);
-    ReadFloat(record, "botRotateSpeed", c.botRotateSpeed, true);
+    const Bounds positive = Bounds::AboveZero();
+    r.FloatFields(positive, "cameraSize", c.cameraSize, "wallThickness", c.wallThickness, "bowY",
+                  c.bowY, "bowWidth", c.bowWidth, "arrowSpeed", c.arrowSpeed, "arrowLength",
+                  c.arrowLength, "ballRadius", c.ballRadius, "botRotateSpeed", c.botRotateSpeed);
+    r.FloatFields(Bounds::Any(), "speedRotate", c.speedRotate, "timeAllowTouch", c.timeAllowTouch,
+                  "botAngleMin", c.botAngleMin, "botAngleMax", c.botAngleMax);
     float index = static_cast<float>(c.effectIndex);
-    ReadFloat(record, "effectIndex", index, true);
+    r.Float("effectIndex", index, positive);
     // The burst spreads 360 degrees over `index` particles: at least one.
     c.effectIndex = std::max(1, static_cast<int>(index));
     if (c.botAngleMin >= c.botAngleMax) {
-        Skip("botAngleMin/botAngleMax", "give no swing");
+        r.Refuse("botAngleMin/botAngleMax", "give no swing");
         c.botAngleMin = ArcheryConfig{}.botAngleMin;
         c.botAngleMax = ArcheryConfig{}.botAngleMax;
     }
     if (c.bowY >= c.cameraSize - 1.0f) {
-        Skip("bowY", "puts the bows into the walls");
+        r.Refuse("bowY", "puts the bows into the walls");
         c.bowY = ArcheryConfig{}.bowY;
     }
-    ReadColour(record, "grassColour", c.grassColour);
-    ReadColour(record, "grassDarkColour", c.grassDarkColour);
-    ReadColour(record, "wallColour", c.wallColour);
-    ReadColour(record, "ballColour", c.ballColour);
-    ReadColour(record, "woodColour", c.woodColour);
-    ReadColour(record, "stringColour", c.stringColour);
-    ReadColour(record, "redColour", c.redColour);
-    ReadColour(record, "blueColour", c.blueColour);
-    ReadClips(record, "throwClips", c.throwClips);
-    ReadClips(record, "hitClips", c.hitClips);
+    r.ColourFields("grassColour", c.grassColour, "grassDarkColour", c.grassDarkColour, "wallColour",
+                   c.wallColour, "ballColour", c.ballColour, "woodColour", c.woodColour,
+                   "stringColour", c.stringColour, "redColour", c.redColour, "blueColour",
+                   c.blueColour);
+    // Exactly three clip names, for the sounds numbered 1 to 3.
+    r.Names("throwClips", c.throwClips, {3, 3, false});
+    r.Names("hitClips", c.hitClips, {3, 3, false});
 
-    if (auto it = record.find("layouts"); it != record.end()) {
+    if (r.Has("layouts")) {
         c.layouts.clear();
-        if (!it->is_array())
-            engine::Log::Error("Archery: 'layouts' is not a list; there are no layouts");
-        else
-            for (size_t i = 0; i < it->size(); ++i) {
-                ArcheryLayoutConfig l;
-                if (ReadLayout((*it)[i], i, l))
-                    c.layouts.push_back(std::move(l));
-            }
+        std::vector<RecordReader> entries;
+        if (!r.Quiet().Children("layouts", entries))
+            engine::Log::Error(r.name() + ": 'layouts' is not a list; there are no layouts");
+        for (size_t i = 0; i < entries.size(); ++i) {
+            ArcheryLayoutConfig l;
+            if (ReadLayout(r, entries[i], i, l))
+                c.layouts.push_back(std::move(l));
+        }
     }
     return c;
 }
 
 ArcheryConfig ArcheryConfig::Load() {
-    auto record = engine::Assets::LoadRecord("Archery");
-    if (!record) {
-        engine::Log::Warning("Archery: no usable \"Archery\" record; defaults are used");
-        return {};
-    }
-    return FromRecord(*record);
+    return FromRecord(RecordReader::Load("Archery"));
 }

@@ -5,9 +5,12 @@
 // keeps its default, with a log line.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
+
+namespace engine {
+class RecordReader;
+}
 
 struct ArcheryLayoutConfig {
     enum class Kind { Still, RotateBackOrFront, RotateCircle, Horizontal };
@@ -54,5 +57,5 @@ struct ArcheryConfig {
     // Values of `record` over the defaults; wrong values are logged and skipped. A
     // "layouts" list that holds no usable layout is kept empty (the match refuses
     // to start), never silently replaced.
-    static ArcheryConfig FromRecord(const nlohmann::json& record);
+    static ArcheryConfig FromRecord(const engine::RecordReader& record);
 };

@@ -5,9 +5,12 @@
 // default, with a log line.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
+
+namespace engine {
+class RecordReader;
+}
 
 struct PaintTheFloorConfig {
     // One row of the game's sound table: the name the code plays it by and the
@@ -64,5 +67,5 @@ struct PaintTheFloorConfig {
     // The "PaintTheFloor" record; defaults (logged) when it is missing or malformed.
     static PaintTheFloorConfig Load();
     // Values of `record` over the defaults; wrong or odd values are logged and skipped.
-    static PaintTheFloorConfig FromRecord(const nlohmann::json& record);
+    static PaintTheFloorConfig FromRecord(const engine::RecordReader& record);
 };

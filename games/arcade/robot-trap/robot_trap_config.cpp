@@ -1,133 +1,40 @@
 #include "games/arcade/robot-trap/robot_trap_config.h"
 
-#include "engine/assets/records.h"
-#include "engine/log/log.h"
-
-#include <array>
-#include <cmath>
-#include <nlohmann/json.hpp>
+#include "engine/assets/record_reader.h"
 
 namespace {
 
-using nlohmann::json;
+using engine::Bounds;
+using engine::RecordReader;
 
 constexpr const char* kRecord = "RobotTrap";
-constexpr float kLargest = 1e5f;
-constexpr std::array<const char*, 9> kPosNames = {
-    "TopLeft", "Top", "TopRight", "Left", "Center", "Right", "BottomLeft", "Bottom", "BottomRight"};
-
-void Skip(const std::string& key, const std::string& why) {
-    engine::Log::Warning(std::string(kRecord) + ": '" + key + "' " + why + "; the default is kept");
-}
-
-bool Number(const json& v, double& out) {
-    if (!v.is_number())
-        return false;
-    out = v.get<double>();
-    return std::isfinite(out) && std::abs(out) <= kLargest;
-}
-
-// `minimum` is the lowest value allowed; `above` refuses the minimum itself.
-void ReadFloat(const json& j, const std::string& key, float& out, float minimum, bool above) {
-    auto it = j.find(key);
-    if (it == j.end())
-        return;
-    double v = 0;
-    if (!Number(*it, v))
-        return Skip(key, "is not a usable number");
-    if (v < minimum || (above && v == minimum))
-        return Skip(key, "is out of range");
-    out = static_cast<float>(v);
-}
-
-void ReadInt(const json& j, const std::string& key, int& out, int minimum) {
-    auto it = j.find(key);
-    if (it == j.end())
-        return;
-    if (!it->is_number_integer() || it->get<long long>() < minimum ||
-        it->get<long long>() > 1000000)
-        return Skip(key, "is not a usable whole number");
-    out = static_cast<int>(it->get<long long>());
-}
-
-bool Vec2(const json& v, glm::vec2& out) {
-    double x = 0, y = 0;
-    if (!v.is_array() || v.size() != 2 || !Number(v[0], x) || !Number(v[1], y))
-        return false;
-    out = {static_cast<float>(x), static_cast<float>(y)};
-    return true;
-}
-
-void ReadVec2(const json& j, const std::string& key, glm::vec2& out) {
-    auto it = j.find(key);
-    if (it != j.end() && !Vec2(*it, out))
-        Skip(key, "is not a pair of numbers");
-}
-
-// [r, g, b] or [r, g, b, a], each 0..255.
-void ReadColour(const json& j, const std::string& key, glm::vec4& out) {
-    auto it = j.find(key);
-    if (it == j.end())
-        return;
-    if (!it->is_array() || (it->size() != 3 && it->size() != 4))
-        return Skip(key, "is not a colour");
-    glm::vec4 c{1.0f};
-    for (size_t i = 0; i < it->size(); ++i) {
-        double v = 0;
-        if (!Number((*it)[i], v) || v < 0 || v > 255)
-            return Skip(key, "is not a colour");
-        c[static_cast<int>(i)] = static_cast<float>(v / 255.0);
-    }
-    out = c;
-}
-
-void ReadText(const json& j, const std::string& key, std::string& out) {
-    auto it = j.find(key);
-    if (it == j.end())
-        return;
-    if (!it->is_string() || it->get<std::string>().empty())
-        return Skip(key, "is not a text");
-    out = it->get<std::string>();
-}
-
-int PosOf(const std::string& name) {
-    for (size_t i = 0; i < kPosNames.size(); ++i)
-        if (name == kPosNames[i])
-            return static_cast<int>(i);
-    return -1;
-}
 
 // [{"pos": "Top", "at": [x, y], "angle": deg}, ...]: bad entries and repeated keys
 // are skipped; a list given with nothing usable refuses the record, as the waves
 // would draw from nothing.
-void ReadSlots(const json& j, const std::string& key, std::vector<RobotTrapSlot>& out,
+void ReadSlots(const RecordReader& r, const std::string& key, std::vector<RobotTrapSlot>& out,
                std::string& refusal) {
-    auto it = j.find(key);
-    if (it == j.end())
+    if (!r.Has(key))
         return;
-    if (!it->is_array()) {
+    std::vector<RecordReader> entries;
+    if (!r.Quiet().Children(key, entries)) {
         refusal = "'" + key + "' is not a list of slots";
         return;
     }
     std::vector<RobotTrapSlot> slots;
-    for (const json& e : *it) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const RecordReader e = entries[i].Quiet();
+        const auto pos = e.Choice("pos", {"TopLeft", "Top", "TopRight", "Left", "Center", "Right",
+                                          "BottomLeft", "Bottom", "BottomRight"});
         RobotTrapSlot s;
-        const int pos = e.is_object() && e.contains("pos") && e["pos"].is_string()
-                            ? PosOf(e["pos"].get<std::string>())
-                            : -1;
-        bool ok = pos >= 0 && e.contains("at") && Vec2(e["at"], s.at);
-        double angle = 0;
-        if (ok && e.contains("angle"))
-            ok = Number(e["angle"], angle);
+        bool ok = pos && e.Vec2("at", s.at) && (!e.Has("angle") || e.Float("angle", s.angle));
         for (const RobotTrapSlot& o : slots)
-            ok = ok && o.pos != pos;
+            ok = ok && o.pos != static_cast<int>(*pos);
         if (!ok) {
-            engine::Log::Warning(std::string(kRecord) + ": '" + key +
-                                 "' holds an unusable or repeated slot; it is skipped");
+            r.LeaveOut(key, i, "is an unusable or repeated slot");
             continue;
         }
-        s.pos = pos;
-        s.angle = static_cast<float>(angle);
+        s.pos = static_cast<int>(*pos);
         slots.push_back(s);
     }
     if (slots.empty()) {
@@ -153,63 +60,46 @@ RobotTrapConfig::RobotTrapConfig() {
 }
 
 RobotTrapConfig RobotTrapConfig::Load() {
-    std::optional<json> record = engine::Assets::LoadRecord(kRecord);
-    if (!record) {
-        engine::Log::Warning(std::string(kRecord) + ": no record; defaults are used");
-        return RobotTrapConfig();
-    }
-    return FromRecord(*record);
+    return FromRecord(RecordReader::Load(kRecord));
 }
 
-RobotTrapConfig RobotTrapConfig::FromRecord(const json& r) {
+RobotTrapConfig RobotTrapConfig::FromRecord(const RecordReader& r) {
     RobotTrapConfig c;
-    if (!r.is_object()) {
-        engine::Log::Warning(std::string(kRecord) +
-                             ": the record is not an object; defaults are used");
+    if (!r.valid())
         return c;
-    }
-    ReadFloat(r, "cameraSize", c.cameraSize, 1.0f, false);
-    ReadVec2(r, "arenaHalf", c.arenaHalf);
-    ReadInt(r, "startScore", c.startScore, 1);
-    ReadInt(r, "scoreToWinOrLose", c.scoreToWinOrLose, 0);
+    r.Float("cameraSize", c.cameraSize, Bounds::AtLeast(1));
+    r.Vec2("arenaHalf", c.arenaHalf);
+    r.Int("startScore", c.startScore, 1, 1000000);
+    r.Int("scoreToWinOrLose", c.scoreToWinOrLose, 0, 1000000);
     if (c.scoreToWinOrLose >= c.startScore) {
-        engine::Log::Warning(std::string(kRecord) +
-                             ": the losing value must lie below the start; defaults are used");
+        r.Refuse("startScore/scoreToWinOrLose", "must put the losing value below the start");
         c.startScore = RobotTrapConfig().startScore;
         c.scoreToWinOrLose = RobotTrapConfig().scoreToWinOrLose;
     }
-    ReadText(r, "revivalText", c.revivalText);
+    r.Name("revivalText", c.revivalText);
 
-    ReadFloat(r, "robotRadius", c.robotRadius, 0.05f, false);
-    ReadFloat(r, "robotSpeed", c.robotSpeed, 0.0f, true);
-    ReadFloat(r, "robotTurnSpeed", c.robotTurnSpeed, 0.0f, true);
-    ReadFloat(r, "hitSpeed", c.hitSpeed, 0.0f, false);
-    ReadFloat(r, "changeDirectionInterval", c.changeDirectionInterval, 0.0f, true);
+    r.Float("robotRadius", c.robotRadius, Bounds::AtLeast(0.05));
+    r.FloatFields(Bounds::AboveZero(), "robotSpeed", c.robotSpeed, "robotTurnSpeed",
+                  c.robotTurnSpeed, "changeDirectionInterval", c.changeDirectionInterval);
+    r.Float("hitSpeed", c.hitSpeed, Bounds::AtLeast(0));
 
-    ReadFloat(r, "trapInterval", c.trapInterval, 0.0f, false);
-    ReadInt(r, "bladeDamage", c.bladeDamage, 0);
-    ReadFloat(r, "bladeInterval", c.bladeInterval, 0.0f, false);
-    ReadFloat(r, "bladeRadius", c.bladeRadius, 0.05f, false);
-    ReadInt(r, "cannonDamage", c.cannonDamage, 0);
-    ReadFloat(r, "cannonInterval", c.cannonInterval, 0.0f, false);
-    ReadFloat(r, "bulletSpeed", c.bulletSpeed, 0.0f, true);
-    ReadFloat(r, "bulletRadius", c.bulletRadius, 0.02f, false);
-    ReadInt(r, "lazerDamage", c.lazerDamage, 0);
-    ReadFloat(r, "lazerInterval", c.lazerInterval, 0.0f, false);
-    ReadVec2(r, "lazerBeam", c.lazerBeam);
-    ReadFloat(r, "turretShakeRange", c.turretShakeRange, 0.0f, false);
+    r.FloatFields(Bounds::AtLeast(0), "trapInterval", c.trapInterval, "bladeInterval",
+                  c.bladeInterval, "cannonInterval", c.cannonInterval, "lazerInterval",
+                  c.lazerInterval, "turretShakeRange", c.turretShakeRange);
+    r.Int("bladeDamage", c.bladeDamage, 0, 1000000);
+    r.Float("bladeRadius", c.bladeRadius, Bounds::AtLeast(0.05));
+    r.Int("cannonDamage", c.cannonDamage, 0, 1000000);
+    r.Float("bulletSpeed", c.bulletSpeed, Bounds::AboveZero());
+    r.Float("bulletRadius", c.bulletRadius, Bounds::AtLeast(0.02));
+    r.Int("lazerDamage", c.lazerDamage, 0, 1000000);
+    r.Vec2("lazerBeam", c.lazerBeam);
 
     ReadSlots(r, "turretSlots", c.turretSlots, c.refusal);
     ReadSlots(r, "bladeSlots", c.bladeSlots, c.refusal);
 
-    ReadColour(r, "backgroundColour", c.backgroundColour);
-    ReadColour(r, "floorColour", c.floorColour);
-    ReadColour(r, "wallColour", c.wallColour);
-    ReadColour(r, "redColour", c.redColour);
-    ReadColour(r, "blueColour", c.blueColour);
-    ReadColour(r, "idleTrapColour", c.idleTrapColour);
-    ReadColour(r, "armedTrapColour", c.armedTrapColour);
-    ReadText(r, "shotClip", c.shotClip);
-    ReadText(r, "beamClip", c.beamClip);
+    r.ColourFields("backgroundColour", c.backgroundColour, "floorColour", c.floorColour,
+                   "wallColour", c.wallColour, "redColour", c.redColour, "blueColour", c.blueColour,
+                   "idleTrapColour", c.idleTrapColour, "armedTrapColour", c.armedTrapColour);
+    r.NameFields("shotClip", c.shotClip, "beamClip", c.beamClip);
     return c;
 }

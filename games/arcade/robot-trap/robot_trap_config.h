@@ -6,9 +6,12 @@
 // refused: the template then builds no game.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
+
+namespace engine {
+class RecordReader;
+}
 
 struct RobotTrapSlot {
     int pos = 4;        // the slot key, 0..8 (TopLeft .. BottomRight)
@@ -62,5 +65,5 @@ struct RobotTrapConfig {
 
     RobotTrapConfig();
     static RobotTrapConfig Load();
-    static RobotTrapConfig FromRecord(const nlohmann::json& record);
+    static RobotTrapConfig FromRecord(const engine::RecordReader& record);
 };

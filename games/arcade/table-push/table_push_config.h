@@ -6,9 +6,12 @@
 // is then refused (`refusal` says why) and the game does not start.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
+
+namespace engine {
+class RecordReader;
+}
 
 struct TablePushConfig {
     // Half the view height in world units.
@@ -58,5 +61,5 @@ struct TablePushConfig {
     // The "TablePush" record; defaults (logged) when it is missing or malformed.
     static TablePushConfig Load();
     // Values of `record` over the defaults; wrong or odd values are logged and skipped.
-    static TablePushConfig FromRecord(const nlohmann::json& record);
+    static TablePushConfig FromRecord(const engine::RecordReader& record);
 };

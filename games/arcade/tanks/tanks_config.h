@@ -2,11 +2,14 @@
 // The tanks game's authored values: the arena and its walls, the tanks' bodies,
 // the sticks, the camera, the colours and the sound table. Read from the record
 // "Tanks"; a missing or bad value keeps its default with a log line.
-#include <nlohmann/json_fwd.hpp>
 
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
+
+namespace engine {
+class RecordReader;
+}
 
 struct TanksWall {
     glm::vec2 center{0.0f};
@@ -55,7 +58,7 @@ struct TanksConfig {
     std::string shootClip = "laser";
     std::string hitClip = "hit_hard";
 
-    static TanksConfig FromRecord(const nlohmann::json& record);
+    static TanksConfig FromRecord(const engine::RecordReader& record);
     // The record "Tanks", or the defaults (logged) when it is missing or malformed.
     static TanksConfig Load();
 };

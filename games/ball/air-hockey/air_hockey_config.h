@@ -3,9 +3,12 @@
 // boxes, puck, physics and hit sounds. Read from the "AirHockey" record; every
 // missing or unusable value keeps its default, with a log line.
 #include <glm/vec2.hpp>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
+
+namespace engine {
+class RecordReader;
+}
 
 struct AirHockeyConfig {
     // Gain from position error to paddle velocity (1/s).
@@ -45,5 +48,5 @@ struct AirHockeyConfig {
     // The "AirHockey" record; defaults (logged) when it is missing or malformed.
     static AirHockeyConfig Load();
     // Values of `record` over the defaults; wrong or odd values are logged and skipped.
-    static AirHockeyConfig FromRecord(const nlohmann::json& record);
+    static AirHockeyConfig FromRecord(const engine::RecordReader& record);
 };

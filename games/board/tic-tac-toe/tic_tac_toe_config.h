@@ -4,9 +4,12 @@
 // missing or unusable value keeps its default, with a log line.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
+
+namespace engine {
+class RecordReader;
+}
 
 struct TicTacToeConfig {
     struct SoundRow {
@@ -54,5 +57,5 @@ struct TicTacToeConfig {
     // The "TicTacToe" record; defaults (logged) when it is missing or malformed.
     static TicTacToeConfig Load();
     // Values of `record` over the defaults; wrong or odd values are logged and skipped.
-    static TicTacToeConfig FromRecord(const nlohmann::json& record);
+    static TicTacToeConfig FromRecord(const engine::RecordReader& record);
 };

@@ -5,8 +5,11 @@
 // log line.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
+
+namespace engine {
+class RecordReader;
+}
 
 struct SumoConfig {
     // Half the view height in world units.
@@ -46,5 +49,5 @@ struct SumoConfig {
     // The "Sumo" record; defaults (logged) when it is missing or malformed.
     static SumoConfig Load();
     // Values of `record` over the defaults; wrong or odd values are logged and skipped.
-    static SumoConfig FromRecord(const nlohmann::json& record);
+    static SumoConfig FromRecord(const engine::RecordReader& record);
 };

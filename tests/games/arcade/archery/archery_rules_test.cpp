@@ -10,6 +10,8 @@
 #include "engine/log/log.h"
 #include "services/revive/string_popup_revival_bot_mode.h"
 
+#include "engine/assets/record_reader.h"
+
 #include <nlohmann/json.hpp>
 
 namespace archery_test {
@@ -282,11 +284,15 @@ TEST(ArcheryConfigRecord, UnusableLayoutListsAreEmptiedWithALogLine) {
     };
     for (const char* r : records) {
         SCOPED_TRACE(r);
-        EXPECT_TRUE(ArcheryConfig::FromRecord(nlohmann::json::parse(r)).layouts.empty());
+        EXPECT_TRUE(
+            ArcheryConfig::FromRecord(engine::RecordReader("Archery", nlohmann::json::parse(r)))
+                .layouts.empty());
     }
-    const ArcheryConfig c = ArcheryConfig::FromRecord(nlohmann::json::parse(
-        R"({"effectIndex": 0, "arrowSpeed": -3, "layouts": [{"kind": "RotateCircle", "speed": 30,
-            "balls": [[1, 2], "x", [3, 4]]}]})"));
+    const ArcheryConfig c = ArcheryConfig::FromRecord(engine::RecordReader(
+        "Archery",
+        nlohmann::json::parse(
+            R"({"effectIndex": 0, "arrowSpeed": -3, "layouts": [{"kind": "RotateCircle", "speed": 30,
+            "balls": [[1, 2], "x", [3, 4]]}]})")));
     ASSERT_EQ(c.layouts.size(), 1u);
     EXPECT_EQ(c.layouts[0].balls.size(), 2u);
     EXPECT_GE(c.effectIndex, 1);

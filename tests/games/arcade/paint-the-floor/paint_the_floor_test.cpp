@@ -29,6 +29,8 @@
 #include "engine/render/world_text.h"
 #include "services/revive/revival_bot_mode.h"
 
+#include "engine/assets/record_reader.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -680,7 +682,7 @@ TEST(PaintTheFloorConfig, BadValuesKeepTheirDefaultsWithALogLine) {
          [&](const PaintTheFloorConfig& c) { return c.paintResolution == d.paintResolution; }},
         {R"({"redPaint": [1, 0, 0, 1], "bluePaint": [1, 0, 0, 1]})", "same colour",
          [&](const PaintTheFloorConfig& c) { return c.redPaint != c.bluePaint; }},
-        {R"({"redPaint": [2, 0, 0, 1]})", "'redPaint' has a channel outside 0..1",
+        {R"({"redPaint": [256, 0, 0, 255]})", "'redPaint' has a channel outside 0..255",
          [&](const PaintTheFloorConfig& c) { return c.redPaint == d.redPaint; }},
         {R"({"buffSpawnDelay": -1})", "'buffSpawnDelay' must not be negative",
          [&](const PaintTheFloorConfig& c) { return c.buffSpawnDelay == d.buffSpawnDelay; }},
@@ -695,8 +697,8 @@ TEST(PaintTheFloorConfig, BadValuesKeepTheirDefaultsWithALogLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         log.Clear();
-        const PaintTheFloorConfig got =
-            PaintTheFloorConfig::FromRecord(nlohmann::json::parse(c.json));
+        const PaintTheFloorConfig got = PaintTheFloorConfig::FromRecord(
+            engine::RecordReader("PaintTheFloor", nlohmann::json::parse(c.json)));
         EXPECT_TRUE(c.ok(got));
         if (c.logged)
             EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.logged));

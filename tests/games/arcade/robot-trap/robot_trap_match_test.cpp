@@ -5,6 +5,8 @@
 #include "engine/input/monkey.h"
 #include "engine/log/log.h"
 
+#include "engine/assets/record_reader.h"
+
 #include <nlohmann/json.hpp>
 
 namespace robot_test {
@@ -89,7 +91,8 @@ TEST(RobotTrapConfigRecord, OddValuesKeepTheirDefaultsAndAnEmptySlotListRefuses)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         engine::LogCapture log;
-        const RobotTrapConfig got = RobotTrapConfig::FromRecord(nlohmann::json::parse(c.json));
+        const RobotTrapConfig got = RobotTrapConfig::FromRecord(
+            engine::RecordReader("RobotTrap", nlohmann::json::parse(c.json)));
         EXPECT_EQ(!got.refusal.empty(), c.refused);
         if (c.holds) {
             EXPECT_TRUE(c.holds(got));

@@ -8,6 +8,8 @@
 #include "engine/log/log.h"
 #include "engine/render/render_system.h"
 
+#include "engine/assets/record_reader.h"
+
 #include <nlohmann/json.hpp>
 
 namespace table_push_test {
@@ -55,7 +57,8 @@ TEST(TablePushConfigRecord, BadValuesKeepTheirDefaultsWithALogLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
         engine::LogCapture log;
-        const TablePushConfig config = TablePushConfig::FromRecord(nlohmann::json::parse(c.record));
+        const TablePushConfig config = TablePushConfig::FromRecord(
+            engine::RecordReader("TablePush", nlohmann::json::parse(c.record)));
         EXPECT_EQ(log.Count(engine::LogLevel::Warning) > 0, c.logged);
         EXPECT_EQ(!config.refusal.empty(), c.refused);
         EXPECT_TRUE(c.holds(config));

@@ -5,7 +5,9 @@
 #include "engine/assets/records.h"
 #include "engine/log/log.h"
 
+#include "engine/assets/record_reader.h"
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -34,7 +36,7 @@ TEST(TanksConfig, BadValuesKeepTheirDefaultsAndSayWhy) {
         {"a good value is taken", R"({"tankMass": 20})", nullptr},
         {"text for a number", R"({"tankMass": "heavy"})", "'tankMass' is not a number"},
         {"a zero size", R"({"arenaHalfSize": [0, 5]})", "'arenaHalfSize' must be above zero"},
-        {"a colour channel out of range", R"({"wallColour": [2, 0, 0]})", "'wallColour'"},
+        {"a colour channel out of range", R"({"wallColour": [256, 0, 0]})", "'wallColour'"},
         {"a muzzle inside the hull", R"({"muzzleDistance": 0.3})", "'muzzleDistance' lies inside"},
         {"not an object", R"([1, 2])", "not an object"},
         {"an empty sound name", R"({"hitClip": ""})", "'hitClip' is not a name"},
@@ -42,7 +44,8 @@ TEST(TanksConfig, BadValuesKeepTheirDefaultsAndSayWhy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::LogCapture log;
-        const TanksConfig got = TanksConfig::FromRecord(json::parse(c.record));
+        const TanksConfig got =
+            TanksConfig::FromRecord(engine::RecordReader("Tanks", json::parse(c.record)));
         const TanksConfig d;
         if (c.logged) {
             EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.logged));
@@ -59,16 +62,19 @@ TEST(TanksConfig, BadValuesKeepTheirDefaultsAndSayWhy) {
 
 TEST(TanksConfig, BrokenBlocksAreLeftOutOneByOneAndNoneIsAnOpenArena) {
     engine::LogCapture log;
-    const TanksConfig some = TanksConfig::FromRecord(json::parse(
-        R"({"blocks": [{"center": [1, 1], "size": [1, 1]}, {"center": [1]}, 7,
-                       {"center": [0, 0], "size": [-1, 1]}, {"center": [-1, -1], "size": [2, 0.5]}]})"));
+    const TanksConfig some = TanksConfig::FromRecord(engine::RecordReader(
+        "Tanks", json::parse(
+                     R"({"blocks": [{"center": [1, 1], "size": [1, 1]}, {"center": [1]}, 7,
+                       {"center": [0, 0], "size": [-1, 1]}, {"center": [-1, -1], "size": [2, 0.5]}]})")));
     ASSERT_EQ(some.blocks.size(), 2u);
     EXPECT_EQ(some.blocks[1].size, glm::vec2(2.0f, 0.5f));
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3);
 
-    const TanksConfig none = TanksConfig::FromRecord(json::parse(R"({"blocks": []})"));
+    const TanksConfig none =
+        TanksConfig::FromRecord(engine::RecordReader("Tanks", json::parse(R"({"blocks": []})")));
     EXPECT_TRUE(none.blocks.empty());
-    const TanksConfig wrong = TanksConfig::FromRecord(json::parse(R"({"blocks": {}})"));
+    const TanksConfig wrong =
+        TanksConfig::FromRecord(engine::RecordReader("Tanks", json::parse(R"({"blocks": {}})")));
     EXPECT_EQ(wrong.blocks.size(), TanksConfig{}.blocks.size());
 }
 

@@ -19,6 +19,8 @@
 #include "services/revive/revival_bot_mode.h"
 #include "services/revive/string_popup_revival_bot_mode.h"
 
+#include "engine/assets/record_reader.h"
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -607,7 +609,8 @@ TEST(AirHockeyConfig, BadValuesKeepTheirDefaultsWithALogLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         log.Clear();
-        const AirHockeyConfig got = AirHockeyConfig::FromRecord(nlohmann::json::parse(c.json));
+        const AirHockeyConfig got = AirHockeyConfig::FromRecord(
+            engine::RecordReader("AirHockey", nlohmann::json::parse(c.json)));
         EXPECT_TRUE(c.ok(got));
         if (c.logged)
             EXPECT_TRUE(log.Contains(c.logged));

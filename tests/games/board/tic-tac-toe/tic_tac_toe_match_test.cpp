@@ -4,6 +4,8 @@
 
 #include "engine/render/render_system.h"
 
+#include "engine/assets/record_reader.h"
+
 #include <nlohmann/json.hpp>
 
 #include <random>
@@ -89,9 +91,10 @@ TEST(TicTacToeConfigRecord, BadValuesKeepTheirDefaultsWithALogLine) {
     engine::Log::SetEcho(false);
     engine::LogCapture log;
     const TicTacToeConfig defaults;
-    const auto c = TicTacToeConfig::FromRecord(nlohmann::json::parse(R"({
-        "cameraSize": -3, "cellSize": "big", "xColor": [2, 0, 0, 1], "boardCenter": [0, 1],
-        "winLineStartScale": 0.3, "sounds": [{"name": "Bolla1"}], "oDiameter": 0.6})"));
+    const auto c =
+        TicTacToeConfig::FromRecord(engine::RecordReader("TicTacToe", nlohmann::json::parse(R"({
+        "cameraSize": -3, "cellSize": "big", "xColor": [256, 0, 0, 255], "boardCenter": [0, 1],
+        "winLineStartScale": 0.3, "sounds": [{"name": "Bolla1"}], "oDiameter": 0.6})")));
     EXPECT_EQ(c.cameraSize, defaults.cameraSize);
     EXPECT_EQ(c.cellSize, defaults.cellSize);
     EXPECT_EQ(c.xColor, defaults.xColor);
@@ -102,7 +105,8 @@ TEST(TicTacToeConfigRecord, BadValuesKeepTheirDefaultsWithALogLine) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 5);
 
     log.Clear();
-    const auto notObject = TicTacToeConfig::FromRecord(nlohmann::json::array());
+    const auto notObject =
+        TicTacToeConfig::FromRecord(engine::RecordReader("TicTacToe", nlohmann::json::array()));
     EXPECT_EQ(notObject.cellSize, defaults.cellSize);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "not an object"));
     engine::Log::SetEcho(true);

@@ -62,7 +62,7 @@ TEST_F(FingerConfig, BadValuesKeepTheirDefaultsWithALogLine) {
 }
 
 TEST_F(FingerConfig, AuthoredValuesAreRead) {
-    Write(R"({"colors": [[0.5, 0.5, 0.5]], "countdownDuration": 3, "chooserResults": [2, 4],
+    Write(R"({"colors": [[127.5, 127.5, 127.5]], "countdownDuration": 3, "chooserResults": [2, 4],
               "rankingResult": 3})");
     const FingerChooserConfig got = FingerChooserConfig::Load();
     ASSERT_EQ(got.colors.size(), 1u);

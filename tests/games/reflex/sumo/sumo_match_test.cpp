@@ -8,6 +8,8 @@
 
 #include "engine/input/monkey.h"
 
+#include "engine/assets/record_reader.h"
+
 #include <nlohmann/json.hpp>
 
 namespace sumo_test {
@@ -139,7 +141,8 @@ TEST(SumoConfigRecord, OddValuesKeepTheirDefaultsWithALogLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         engine::LogCapture log;
-        const SumoConfig got = SumoConfig::FromRecord(nlohmann::json::parse(c.json));
+        const SumoConfig got =
+            SumoConfig::FromRecord(engine::RecordReader("Sumo", nlohmann::json::parse(c.json)));
         EXPECT_TRUE(c.holds(got));
         if (*c.logged)
             EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.logged));
