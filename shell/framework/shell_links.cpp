@@ -1,21 +1,24 @@
 #include "shell/framework/shell_links.h"
 
-#include "engine/core/world.h"
+#include "engine/core/lookup_cache.h"
 
 namespace Brimo::detail {
 
 // The accessors keep the first copy; a lookup first makes sure there is one at
-// all, so they never get to create it.
+// all, so they never get to create it. Games ask several times a frame: the
+// lookup is kept until the current world changes what it would find.
 BrimoManager* ExistingManager() {
+    static engine::LookupCache<BrimoManager> any(true);
     engine::World* w = engine::World::Current();
-    if (!w || !w->FindObjectOfType<BrimoManager>(true))
+    if (!w || !any.Find(*w))
         return nullptr;
     return BrimoManager::Instance();
 }
 
 UIManagerBrimo* ExistingHub() {
+    static engine::LookupCache<UIManagerBrimo> any(true);
     engine::World* w = engine::World::Current();
-    if (!w || !w->FindObjectOfType<UIManagerBrimo>(true))
+    if (!w || !any.Find(*w))
         return nullptr;
     return UIManagerBrimo::Instance();
 }
