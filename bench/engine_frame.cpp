@@ -73,27 +73,19 @@ void BuildTree(World& world, int n) {
     nodes.back()->AddComponent<Derived>();
 }
 
-void BM_FindObjectOfType(benchmark::State& state) {
+// By the exact type, and by a base type (which must still find the derived one).
+template <class T> void BM_FindObjectOfType(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     World world;
     BuildTree(world, n);
     world.Frame(1.0f / 60);
-    for (auto _ : state) benchmark::DoNotOptimize(world.FindObjectOfType<Derived>());
+    for (auto _ : state) benchmark::DoNotOptimize(world.FindObjectOfType<T>());
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_FindObjectOfType)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-
-// By a base type: must still find the derived component.
-void BM_FindObjectOfTypeByBase(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    World world;
-    BuildTree(world, n);
-    world.Frame(1.0f / 60);
-    for (auto _ : state) benchmark::DoNotOptimize(world.FindObjectOfType<Base>());
-    state.SetComplexityN(n);
-}
-BENCHMARK(BM_FindObjectOfTypeByBase)->Arg(100)->Arg(1000)->Arg(10000)->Unit(
-    benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_FindObjectOfType, Derived)
+    ->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_FindObjectOfType, Base)
+    ->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // A whole frame of the same tree (no routines, no tweens).
 void BM_TreeFrame(benchmark::State& state) {

@@ -3,17 +3,22 @@
 // changed something a lookup depends on (or another world is current).
 #include "engine/core/world.h"
 
+#include <cstdint>
+#include <type_traits>
+
 namespace engine {
 
 template <class T> class LookupCache {
+    static_assert(std::is_base_of_v<Component, T>, "kept by the component's liveness");
+
 public:
     explicit LookupCache(bool includeInactive = false) : includeInactive_(includeInactive) {}
 
     T* Find(const World& world) {
         if (world.serial() != serial_ || world.lookupStamp() != stamp_) {
             T* found = world.FindObjectOfType<T>(includeInactive_);
-            found_ = found ? Handle<T>(found, static_cast<Component*>(found)->handle())
-                           : Handle<T>{};
+            found_ =
+                found ? Handle<T>(found, static_cast<Component*>(found)->handle()) : Handle<T>{};
             serial_ = world.serial();
             stamp_ = world.lookupStamp();
         }

@@ -47,10 +47,13 @@ public:
         } else {
             const auto slot = static_cast<size_t>(TypeSlotOf(*c));
             Row& row = RowOf(RequestedTypeId<T>());
-            if (row.offsets.size() <= slot) row.offsets.resize(slots_.size(), kUnknown);
+            if (row.offsets.size() <= slot)
+                row.offsets.resize(slots_.size(), kUnknown);
             int32_t off = row.offsets[slot];
-            if (off == kUnknown) off = row.offsets[slot] = Test<T>(c);
-            if (off == kNo) return nullptr;
+            if (off == kUnknown)
+                off = row.offsets[slot] = Test<T>(c);
+            if (off == kNo)
+                return nullptr;
             return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + off);
         }
     }
@@ -61,19 +64,22 @@ public:
         Row& row = RowOf(RequestedTypeId<T>());
         // Types registered since the last call, then types that had no live
         // component to test until now.
-        for (; row.scanned < slots_.size(); ++row.scanned) row.untested.push_back(row.scanned);
+        for (; row.scanned < slots_.size(); ++row.scanned)
+            row.untested.push_back(row.scanned);
         for (size_t i = 0; i < row.untested.size();) {
             const size_t s = row.untested[i];
             if (slots_[s].live.empty()) {
                 ++i;
                 continue;
             }
-            if (Cast<T>(slots_[s].live.front())) row.matches.push_back(s);
+            if (Cast<T>(slots_[s].live.front()))
+                row.matches.push_back(s);
             row.untested[i] = row.untested.back();
             row.untested.pop_back();
         }
         for (size_t s : row.matches)
-            for (Component* c : slots_[s].live) fn(c);
+            for (Component* c : slots_[s].live)
+                fn(c);
     }
 
 private:
@@ -92,11 +98,13 @@ private:
 
     template <class T> static int32_t Test(Component* c) {
         T* t = dynamic_cast<T*>(c);
-        if (!t) return kNo;
+        if (!t)
+            return kNo;
         return static_cast<int32_t>(reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c));
     }
     Row& RowOf(int id) {
-        if (rows_.size() <= static_cast<size_t>(id)) rows_.resize(static_cast<size_t>(id) + 1);
+        if (rows_.size() <= static_cast<size_t>(id))
+            rows_.resize(static_cast<size_t>(id) + 1);
         return rows_[static_cast<size_t>(id)];
     }
 

@@ -17,7 +17,8 @@ struct Tracer : Component {
     std::string id;
     explicit Tracer(std::string i) : id(std::move(i)) {}
     void Note(const char* what) {
-        if (g_trace) g_trace->push_back(id + "." + what);
+        if (g_trace)
+            g_trace->push_back(id + "." + what);
     }
     void Start() override { Note("Start"); }
     void FixedUpdate() override { Note("Fixed"); }
@@ -44,15 +45,17 @@ class PhaseLists : public ::testing::Test {
 protected:
     void SetUp() override { g_trace = &trace; }
     void TearDown() override { g_trace = nullptr; }
-    // Who is updated in one frame.
-    std::vector<std::string> Updates() {
+    // Who got `what` ("Update", "Start") in one frame.
+    std::vector<std::string> Seen(const std::string& what) {
         trace.clear();
         world.Frame(1.0f / 60);
         std::vector<std::string> out;
         for (auto& t : trace)
-            if (t.ends_with(".Update")) out.push_back(t.substr(0, t.find('.')));
+            if (t.ends_with("." + what))
+                out.push_back(t.substr(0, t.find('.')));
         return out;
     }
+    std::vector<std::string> Updates() { return Seen("Update"); }
     std::vector<std::string> trace;
     World world;
 };
@@ -100,15 +103,18 @@ TEST_F(PhaseLists, ComponentsMadeDuringAPhaseJoinFromTheNextStartPass) {
         explicit Maker(bool f) : inFixed(f) {}
         bool made = false;
         void Make() {
-            if (made) return;
+            if (made)
+                return;
             made = true;
             world().CreateObject("new")->AddComponent<Tracer>("N");
         }
         void FixedUpdate() override {
-            if (inFixed) Make();
+            if (inFixed)
+                Make();
         }
         void Update() override {
-            if (!inFixed) Make();
+            if (!inFixed)
+                Make();
         }
     };
     for (bool inFixed : {true, false}) {
@@ -136,7 +142,8 @@ TEST_F(PhaseLists, ImmediateDestroyDuringTheWalkIsSkipped) {
     struct Wrecker : Component {
         Object* target = nullptr;
         void Update() override {
-            if (target) world().DestroyImmediate(target);
+            if (target)
+                world().DestroyImmediate(target);
             target = nullptr;
         }
     };
@@ -162,16 +169,9 @@ TEST_F(PhaseLists, StartQueueKeepsFirstTurnsAndDropsInactiveOnes) {
     d->AddComponent<Tracer>("D");
     d->SetActive(false);
     a->setEnabled(true);
-    trace.clear();
-    world.Frame(1.0f / 60 - 0.001f);
-    std::vector<std::string> starts;
-    for (auto& t : trace)
-        if (t.ends_with(".Start")) starts.push_back(t);
-    EXPECT_EQ(starts, (std::vector<std::string>{"A.Start", "B.Start", "C.Start"}));
-    trace.clear();
+    EXPECT_EQ(Seen("Start"), (std::vector<std::string>{"A", "B", "C"}));
     d->SetActive(true);
-    world.Frame(1.0f / 60 - 0.001f);
-    EXPECT_EQ(trace.front(), "D.Start");
+    EXPECT_EQ(Seen("Start"), (std::vector<std::string>{"D"}));
 }
 
 // A start that enables a component whose turn is already passed starts it at the
@@ -182,7 +182,8 @@ TEST_F(PhaseLists, ReenabledDuringTheStartPassGoesLast) {
         Component* other = nullptr;
         void Start() override {
             Tracer::Start();
-            if (other) other->setEnabled(true);
+            if (other)
+                other->setEnabled(true);
         }
     };
     auto* early = world.CreateObject("e")->AddComponent<Tracer>("E");
@@ -190,12 +191,7 @@ TEST_F(PhaseLists, ReenabledDuringTheStartPassGoesLast) {
     world.CreateObject("l")->AddComponent<Tracer>("L");
     early->setEnabled(false);
     en->other = early;
-    trace.clear();
-    world.Frame(1.0f / 60 - 0.001f);
-    std::vector<std::string> starts;
-    for (auto& t : trace)
-        if (t.ends_with(".Start")) starts.push_back(t);
-    EXPECT_EQ(starts, (std::vector<std::string>{"N.Start", "L.Start", "E.Start"}));
+    EXPECT_EQ(Seen("Start"), (std::vector<std::string>{"N", "L", "E"}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/lookup_cache.h"
 #include "engine/core/world.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -31,7 +32,8 @@ template <class T> std::vector<T*> ByWalk(const World& w, bool includeInactive) 
         [&](Object& o) {
             for (auto& c : o.components())
                 if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed())
-                    if (includeInactive || o.activeInHierarchy()) out.push_back(t);
+                    if (includeInactive || o.activeInHierarchy())
+                        out.push_back(t);
             return true;
         },
         includeInactive);
@@ -62,9 +64,18 @@ TEST(Registry, LookupsMatchATreeWalkThroughRandomEdits) {
         std::mt19937 rng(seed);
         World world;
         std::vector<Handle<Object>> objects;
+        const std::vector<std::function<void(Object&)>> adders{
+            [](Object& o) { o.AddComponent<Base>(); },
+            [](Object& o) { o.AddComponent<Derived>(); },
+            [](Object& o) { o.AddComponent<MoreDerived>(); },
+            [](Object& o) { o.AddComponent<Both>(); },
+            [](Object& o) { o.AddComponent<ScoredDerived>(); },
+            [](Object& o) { o.AddComponent<Other>(); },
+        };
         auto pick = [&]() -> Object* {
             for (int tries = 0; tries < 8 && !objects.empty(); ++tries)
-                if (Object* o = objects[rng() % objects.size()].get()) return o;
+                if (Object* o = objects[rng() % objects.size()].get())
+                    return o;
             return nullptr;
         };
         for (int step = 0; step < 300; ++step) {
@@ -76,40 +87,39 @@ TEST(Registry, LookupsMatchATreeWalkThroughRandomEdits) {
                 objects.push_back(world.CreateObject("o", rng() % 3 ? pick() : nullptr)->handle());
                 break;
             case 2:
-                if (o) o->AddComponent<Derived>();
-                break;
             case 3:
-                if (o) (rng() % 2 ? (void)o->AddComponent<Both>() : (void)o->AddComponent<Base>());
-                break;
             case 4:
-                if (o) (rng() % 2 ? (void)o->AddComponent<MoreDerived>()
-                                  : (void)o->AddComponent<ScoredDerived>());
-                break;
             case 5:
-                if (o) o->AddComponent<Other>();
+                if (o)
+                    adders[rng() % adders.size()](*o);
                 break;
             case 6:
-                if (o) o->SetParent(rng() % 4 ? pick() : nullptr);
+                if (o)
+                    o->SetParent(rng() % 4 ? pick() : nullptr);
                 break;
             case 7:
-                if (o) o->SetSiblingIndex(static_cast<int>(rng() % 4));
+                if (o)
+                    o->SetSiblingIndex(static_cast<int>(rng() % 4));
                 break;
             case 8:
-                if (o) o->SetActive(!o->activeSelf());
+                if (o)
+                    o->SetActive(!o->activeSelf());
                 break;
             case 9:
                 if (o && !o->components().empty())
                     world.Destroy(o->components()[rng() % o->components().size()].get());
                 break;
             case 10:
-                if (o) rng() % 3 ? world.Destroy(o) : world.DontDestroyOnLoad(o);
+                if (o)
+                    rng() % 3 ? world.Destroy(o) : world.DontDestroyOnLoad(o);
                 break;
             case 11:
                 world.Frame(1.0f / 60);
                 break;
             }
             ExpectAllSameAsWalk(world);
-            if (::testing::Test::HasFailure()) return;
+            if (::testing::Test::HasFailure())
+                return;
         }
     }
 }
