@@ -112,6 +112,10 @@ void World::Destroy(Object* obj, float delay) {
 
 void World::Destroy(Component* c) {
     if (!c || c->destroyed_) return;
+    // Queued once: the flush frees it, a second entry would read freed memory.
+    if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), c) !=
+        componentDestroyQueue_.end())
+        return;
     componentDestroyQueue_.push_back(c);
 }
 
@@ -212,6 +216,7 @@ void World::DestroyNow(Object* obj) {
         types_.Remove(*c);
         ForgetInWalk(*c);
         HierarchyChanged();
+        if (!componentDestroyQueue_.empty()) std::erase(componentDestroyQueue_, c.get());
         scheduler_->StopAll(c.get());
         scheduler_->CancelInvoke(c.get(), nullptr);
         if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });

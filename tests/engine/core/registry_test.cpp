@@ -145,8 +145,10 @@ TEST(Registry, DestroyedComponentsLeaveLookupsAtTheEndOfTheFrame) {
         void Update() override {
             if (objectToo)
                 world().Destroy(&victim->object());
-            else
+            else {
                 world().Destroy(victim);
+                world().Destroy(victim); // twice: still freed once
+            }
             seenAfter = world().FindObjectOfType<Derived>();
         }
     };
