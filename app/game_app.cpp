@@ -5,6 +5,7 @@
 #include "engine/app/app_info.h"
 #include "engine/app/run_report.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/lookup_cache.h"
 #include "engine/core/world.h"
 #include "engine/input/monkey.h"
 #include "engine/log/log.h"
@@ -120,6 +121,12 @@ struct GameApp::State {
     int adLogSink = -1;
     double noticeSince = -1;
     double errorSince = -1;
+    // Asked every frame: kept until the world changes what a lookup would find.
+    engine::LookupCache<Brimo::BrimoManager> manager;
+    engine::LookupCache<Brimo::UIManagerBrimo> hubLookup;
+    engine::LookupCache<NotiForInterAds> notices;
+    engine::LookupCache<AdsErrorPopup> adErrors;
+    engine::LookupCache<RevivalBotMode> revives;
 
     void Setup(engine::World& w);
     void AfterFrame(engine::World& w);
@@ -224,7 +231,7 @@ ModeGameSheet::Ptr GameApp::State::FindEntry() const {
 // choice (two players, the bot at a strength, or one player alone) starts it.
 void GameApp::State::StartGame(engine::World& w) {
     started = true;
-    auto* m = w.FindObjectOfType<Brimo::BrimoManager>();
+    auto* m = manager.Find(w);
     ModeGameSheet::Ptr e = FindEntry();
     if (!e) return Fail("no catalogue entry matches --game " + options.game);
     const std::string ref = m->ModeGames.AssetReferenceAt(e->idPrefab);
@@ -256,7 +263,7 @@ void GameApp::State::WatchReport(engine::World& w) {
             matchOn = true;
             revivesTaken = 0;
             if (options.monkey) {
-                auto* m = w.FindObjectOfType<Brimo::BrimoManager>();
+                auto* m = manager.Find(w);
                 const float W = static_cast<float>(engine::Application::ScreenWidth());
                 const float H = static_cast<float>(engine::Application::ScreenHeight());
                 // A bot plays the top half; the monkey plays what no bot plays.
@@ -268,8 +275,8 @@ void GameApp::State::WatchReport(engine::World& w) {
                     {{0, 0}, {W, bot ? H * 0.5f : H}}};
                 monkey = std::make_unique<engine::Monkey>(options.seed ^ 0x5EEDull, regions);
                 // Keep away from the shell's buttons (pause, exit), not the game's own.
-                monkey->SetDownFilter([&w](glm::vec2 pt) {
-                    auto* mgr = w.FindObjectOfType<Brimo::BrimoManager>();
+                monkey->SetDownFilter([this, &w](glm::vec2 pt) {
+                    auto* mgr = manager.Find(w);
                     engine::Object* game = mgr ? mgr->modeGameObj.get() : nullptr;
                     for (engine::Object* hit : engine::ui::UiSystem::Current()
                                                    ? engine::ui::UiSystem::Current()->RaycastAll(pt)
@@ -295,7 +302,7 @@ void GameApp::State::WatchReport(engine::World& w) {
 // as soon as its close button shows.
 void GameApp::State::AnswerPopups(engine::World& w) {
     // A round notice waits for Continue; a second is long enough to be read.
-    if (auto* notice = w.FindObjectOfType<NotiForInterAds>()) {
+    if (auto* notice = notices.Find(w)) {
         engine::Object* red = notice->PlayerRedNoti.get();
         engine::Object* blue = notice->PlayerBlueNoti.get();
         const bool redUp = red && red->activeInHierarchy();
@@ -311,7 +318,7 @@ void GameApp::State::AnswerPopups(engine::World& w) {
         }
     }
     // The ad-error popup stops time until OK.
-    if (auto* error = w.FindObjectOfType<AdsErrorPopup>(); error && error->IsShowing()) {
+    if (auto* error = adErrors.Find(w); error && error->IsShowing()) {
         if (errorSince < 0)
             errorSince = w.clock().unscaledTime;
         else if (w.clock().unscaledTime - errorSince >= 1.0) {
@@ -321,7 +328,7 @@ void GameApp::State::AnswerPopups(engine::World& w) {
     } else {
         errorSince = -1;
     }
-    auto* revive = w.FindObjectOfType<RevivalBotMode>();
+    auto* revive = revives.Find(w);
     if (!revive || !revive->IsShowing() || !revive->CloseShown()) return;
     if (revivesTaken++ == 0)
         revive->OnClickRevival();
@@ -332,8 +339,8 @@ void GameApp::State::AnswerPopups(engine::World& w) {
 void GameApp::State::AfterFrame(engine::World& w) {
     if (!options.game.empty() && !started) {
         // Looked up, never created: the bootstrap makes them from their templates.
-        auto* hub = w.FindObjectOfType<Brimo::UIManagerBrimo>();
-        auto* m = w.FindObjectOfType<Brimo::BrimoManager>();
+        auto* hub = hubLookup.Find(w);
+        auto* m = manager.Find(w);
         // Home is up once its scene is loaded and the hub and manager exist; the
         // hub opens the home panel 0.25 s after it starts.
         if (!homeSeen && hub && m && w.activeScene().buildIndex == 1) {

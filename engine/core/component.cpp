@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/routine/scheduler.h"
 
+#include <atomic>
 #include <cxxabi.h>
 #include <typeinfo>
 
@@ -18,6 +19,7 @@ const std::string& Component::tag() const { return object_->tag(); }
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    world().PhasesChanged();
     if (destroyed_ || !object_->activeInHierarchy()) return;
     if (on)
         world().ActivateComponent(*this);
@@ -59,12 +61,43 @@ bool Component::IsInvoking(const std::string& key) const {
 }
 
 std::string Component::TypeName() const {
-    const char* mangled = typeid(*this).name();
+    if (typeSlot_ >= 0) return object_->types_.Name(typeSlot_);
+    return DemangledName(typeid(*this));
+}
+
+std::string DemangledName(const std::type_info& type) {
+    const char* mangled = type.name();
     int status = 0;
     char* out = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     std::string name = (status == 0 && out) ? out : mangled;
     std::free(out);
     return name;
+}
+
+namespace detail {
+int NextRequestedTypeId() {
+    static std::atomic<int> next{0};
+    return next++;
+}
+} // namespace detail
+
+void TypeRegistry::Add(Component& c) {
+    const std::type_info& type = typeid(c);
+    auto [it, added] = slotOf_.try_emplace(std::type_index(type), static_cast<int>(slots_.size()));
+    if (added) slots_.push_back({DemangledName(type), {}});
+    c.typeSlot_ = it->second;
+    slots_[static_cast<size_t>(it->second)].live.push_back(&c);
+}
+
+void TypeRegistry::Remove(Component& c) {
+    if (c.typeSlot_ < 0) return;
+    auto& live = slots_[static_cast<size_t>(c.typeSlot_)].live;
+    // Newest first: short-lived components sit at the end.
+    for (size_t i = live.size(); i-- > 0;)
+        if (live[i] == &c) {
+            live.erase(live.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
 }
 
 } // namespace engine

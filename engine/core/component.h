@@ -9,8 +9,10 @@
 // Contact callbacks reach a component whether or not it is enabled.
 #include "engine/core/fwd.h"
 #include "engine/core/handle.h"
+#include "engine/core/type_registry.h"
 #include "engine/routine/routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,9 +91,14 @@ public:
     // The component's registered type name, namespace included ("Brimo::BrimoManager").
     std::string TypeName() const;
 
+    // Which per-frame phases a component type declares (see Object::AddComponent).
+    enum Phase : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllPhases = 7 };
+
 private:
     friend class Object;
     friend class World;
+    friend class TypeRegistry;
+    friend int TypeSlotOf(const Component& c) noexcept;
     Object* object_ = nullptr;
     std::shared_ptr<Life> life_ = std::make_shared<Life>();
     bool enabled_ = true;
@@ -99,7 +106,15 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false; // OnEnable delivered and not yet undone
     bool destroyed_ = false;
+    uint8_t phases_ = kAllPhases;
+    int typeSlot_ = -1;
+    // Place in the start queue, kept from the first enable so a component
+    // disabled before its start keeps its turn.
+    uint64_t startSeq_ = 0;
+    uint64_t queueKey_ = 0; // its entry in the start queue, 0 when not queued
 };
+
+inline int TypeSlotOf(const Component& c) noexcept { return c.typeSlot_; }
 
 } // namespace engine
 

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-Object::Object(World& world, std::string name) : world_(world), name_(std::move(name)) {}
+Object::Object(World& world, std::string name)
+    : world_(world), types_(world.types_), name_(std::move(name)) {}
 Object::~Object() = default;
 
 bool Object::activeInHierarchy() const {
@@ -21,6 +22,7 @@ void Object::SetActive(bool on) {
     if (active_ == on) return;
     const bool was = activeInHierarchy();
     active_ = on;
+    world_.HierarchyChanged();
     PropagateActive(was);
 }
 
@@ -67,6 +69,7 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
     const glm::quat rot = transform_.rotation();
     const glm::vec3 scale = transform_.lossyScale();
     const bool wasActive = activeInHierarchy();
+    world_.HierarchyChanged();
     if (parent_) {
         std::erase(parent_->children_, this);
     } else {
@@ -120,21 +123,25 @@ int Object::siblingIndex() const {
 void Object::SetSiblingIndex(int index) {
     std::vector<Object*>* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots : nullptr);
     if (!list) return;
+    world_.HierarchyChanged();
     std::erase(*list, this);
     index = std::clamp(index, 0, static_cast<int>(list->size()));
     list->insert(list->begin() + index, this);
 }
 
-void Object::Attach(std::unique_ptr<Component> c) {
+void Object::Attach(std::unique_ptr<Component> c, uint8_t phases) {
     Component* raw = c.get();
     raw->object_ = this;
+    raw->phases_ = phases;
+    types_.Add(*raw);
     components_.push_back(std::move(c));
+    world_.HierarchyChanged();
     if (activeInHierarchy()) world_.ActivateComponent(*raw);
 }
 
 Component* Object::GetComponentByName(std::string_view typeName) const {
     for (auto& c : components_)
-        if (!c->destroyed_ && c->TypeName() == typeName) return c.get();
+        if (!c->destroyed_ && types_.Name(c->typeSlot_) == typeName) return c.get();
     return nullptr;
 }
 

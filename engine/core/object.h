@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/transform.h"
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,29 @@
 #include <vector>
 
 namespace engine {
+
+namespace detail {
+// True when no class from Component down to T declares the member, so the type
+// keeps the empty base callback and its phase can skip it. Anything unclear
+// (overloads, access) counts as declared.
+template <class T>
+concept KeepsBaseUpdate = requires {
+    { &T::Update } -> std::same_as<void (Component::*)()>;
+};
+template <class T>
+concept KeepsBaseFixedUpdate = requires {
+    { &T::FixedUpdate } -> std::same_as<void (Component::*)()>;
+};
+template <class T>
+concept KeepsBaseLateUpdate = requires {
+    { &T::LateUpdate } -> std::same_as<void (Component::*)()>;
+};
+template <class T> constexpr uint8_t PhasesOf() {
+    return static_cast<uint8_t>((KeepsBaseFixedUpdate<T> ? 0 : Component::kFixedUpdate) |
+                                (KeepsBaseUpdate<T> ? 0 : Component::kUpdate) |
+                                (KeepsBaseLateUpdate<T> ? 0 : Component::kLateUpdate));
+}
+} // namespace detail
 
 class Object {
 public:
@@ -55,33 +79,30 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
+        Attach(std::move(c), detail::PhasesOf<T>());
         return raw;
     }
     template <class T> T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (!c->destroyed_)
+                if (auto* t = types_.Cast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+            if (!c->destroyed_)
+                if (auto* t = types_.Cast<T>(c.get())) out.push_back(t);
         return out;
     }
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return nullptr;
-        if (auto* t = GetComponent<T>()) return t;
-        for (Object* ch : children_)
-            if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
-        return nullptr;
+        return FirstInSubtree<T>(includeInactive);
     }
     template <class T> void GetComponentsInChildren(std::vector<T*>& out,
                                                     bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
-        for (Object* ch : children_) ch->GetComponentsInChildren<T>(out, includeInactive);
+        AllInSubtree<T>(out, includeInactive);
     }
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
@@ -100,16 +121,34 @@ public:
 private:
     friend class World;
     friend class Component;
-    void Attach(std::unique_ptr<Component> c);
+    // The subtree walks below know this object is active (or inactive ones count),
+    // so a child needs only its own flag checked.
+    template <class T> T* FirstInSubtree(bool includeInactive) const {
+        if (auto* t = GetComponent<T>()) return t;
+        for (Object* ch : children_)
+            if (includeInactive || ch->active_)
+                if (auto* t = ch->FirstInSubtree<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T> void AllInSubtree(std::vector<T*>& out, bool includeInactive) const {
+        for (auto& c : components_)
+            if (!c->destroyed_)
+                if (auto* t = types_.Cast<T>(c.get())) out.push_back(t);
+        for (Object* ch : children_)
+            if (includeInactive || ch->active_) ch->AllInSubtree<T>(out, includeInactive);
+    }
+    void Attach(std::unique_ptr<Component> c, uint8_t phases);
     void PropagateActive(bool wasActive);
 
     World& world_;
+    TypeRegistry& types_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool active_ = true;
     bool pendingDestroy_ = false;
     bool dontDestroyOnLoad_ = false;
+    bool rooted_ = false; // listed in a scene's roots (a root that is not is never visited)
     Scene* scene_ = nullptr;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;

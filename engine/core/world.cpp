@@ -12,6 +12,7 @@
 namespace engine {
 namespace {
 World* g_current = nullptr;
+uint64_t g_worlds = 0;
 
 template <class F> void Guarded(Component& c, const char* what, F&& f) {
     try {
@@ -30,6 +31,7 @@ World::World()
     active_->isLoaded = true;
     persistent_.name = "DontDestroyOnLoad";
     persistent_.isLoaded = true;
+    serial_ = ++g_worlds;
     MakeCurrent();
 }
 
@@ -45,6 +47,7 @@ World::~World() {
             if (c->destroyed_) continue;
             if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
             c->destroyed_ = true;
+            types_.Remove(*c);
         }
     }
     for (auto& s : systems_)
@@ -76,6 +79,7 @@ Object* World::CreateObject(std::string name, Object* parent) {
     Object* raw = obj.get();
     objects_.push_back(std::move(obj));
     raw->scene_ = active_.get();
+    raw->rooted_ = true;
     active_->roots.push_back(raw);
     if (parent) raw->SetParent(parent, false);
     return raw;
@@ -84,10 +88,12 @@ Object* World::CreateObject(std::string name, Object* parent) {
 void World::AddRoot(Object* obj) {
     Scene* s = obj->dontDestroyOnLoad_ ? &persistent_ : active_.get();
     obj->scene_ = s;
+    obj->rooted_ = true;
     s->roots.push_back(obj);
 }
 
 void World::RemoveRoot(Object* obj) {
+    obj->rooted_ = false;
     std::erase(active_->roots, obj);
     std::erase(persistent_.roots, obj);
 }
@@ -106,6 +112,10 @@ void World::Destroy(Object* obj, float delay) {
 
 void World::Destroy(Component* c) {
     if (!c || c->destroyed_) return;
+    // Queued once: the flush frees it, a second entry would read freed memory.
+    if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), c) !=
+        componentDestroyQueue_.end())
+        return;
     componentDestroyQueue_.push_back(c);
 }
 
@@ -113,6 +123,7 @@ void World::DontDestroyOnLoad(Object* obj) {
     if (!obj) return;
     while (obj->parent_) obj = obj->parent_;
     if (obj->dontDestroyOnLoad_) return;
+    HierarchyChanged();
     std::erase(active_->roots, obj);
     obj->dontDestroyOnLoad_ = true;
     obj->scene_ = &persistent_;
@@ -137,13 +148,55 @@ void World::ActivateComponent(Component& c) {
     if (c.enabled_ && !c.enabledCalled_) {
         c.enabledCalled_ = true;
         Guarded(c, "OnEnable", [&] { c.OnEnable(); });
-        if (!c.started_) pendingStart_.push_back(c.handle());
+        if (!c.started_) {
+            // The turn is taken at the first enable, even if OnEnable undid it.
+            if (!c.startSeq_) c.startSeq_ = ++startCounter_;
+            if (c.enabledCalled_ && !c.destroyed_) EnqueueStart(c);
+        }
     }
+}
+
+// A component waits for its start only while it is active and enabled. Back in
+// the queue it keeps its first turn, unless that turn was passed in the start
+// pass now running: then it goes last, as a fresh entry would.
+void World::EnqueueStart(Component& c) {
+    if (runningStarts_ && c.startSeq_ <= startCursorKey_) {
+        c.queueKey_ = ++startCounter_;
+        pendingStart_.push_back({&c, c.queueKey_});
+        return;
+    }
+    c.queueKey_ = c.startSeq_;
+    size_t at = pendingStart_.size();
+    while (at > 0 && pendingStart_[at - 1].key > c.queueKey_) --at;
+    pendingStart_.insert(pendingStart_.begin() + static_cast<std::ptrdiff_t>(at),
+                         {&c, c.queueKey_});
+}
+
+void World::DequeueStart(Component& c) {
+    if (!c.queueKey_) return;
+    auto it = std::lower_bound(
+        pendingStart_.begin(), pendingStart_.end(), c.queueKey_,
+        [](const PendingStart& p, uint64_t key) { return p.key < key; });
+    c.queueKey_ = 0;
+    if (it == pendingStart_.end() || it->c != &c) return;
+    // The start pass walks the queue by index: leave a hole there.
+    if (runningStarts_)
+        it->c = nullptr;
+    else
+        pendingStart_.erase(it);
+}
+
+// A component freed while a phase walks it must not be reached.
+void World::ForgetInWalk(Component& c) {
+    if (!walking_) return;
+    for (Component*& p : *walking_)
+        if (p == &c) p = nullptr;
 }
 
 void World::DeactivateComponent(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
+    if (!c.started_) DequeueStart(c);
     Guarded(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
@@ -160,6 +213,10 @@ void World::DestroyNow(Object* obj) {
         if (c->destroyed_) continue;
         if (c->enabledCalled_) DeactivateComponent(*c);
         c->destroyed_ = true;
+        types_.Remove(*c);
+        ForgetInWalk(*c);
+        HierarchyChanged();
+        if (!componentDestroyQueue_.empty()) std::erase(componentDestroyQueue_, c.get());
         scheduler_->StopAll(c.get());
         scheduler_->CancelInvoke(c.get(), nullptr);
         if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
@@ -196,6 +253,9 @@ void World::FlushDestroys() {
             Object& o = *c->object_;
             if (c->enabledCalled_) DeactivateComponent(*c);
             c->destroyed_ = true;
+            types_.Remove(*c);
+            ForgetInWalk(*c);
+            HierarchyChanged();
             scheduler_->StopAll(c);
             scheduler_->CancelInvoke(c, nullptr);
             if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
@@ -216,7 +276,7 @@ void World::FlushDestroys() {
 
 // ---- lookups ----------------------------------------------------------------
 
-void World::Walk(const std::function<bool(Object&)>& fn, bool includeInactive) const {
+template <class F> void World::Visit(F&& fn, bool includeInactive) const {
     std::vector<Object*> stack;
     for (const Scene* s : {static_cast<const Scene*>(active_.get()), &persistent_}) {
         stack.assign(s->roots.rbegin(), s->roots.rend());
@@ -228,6 +288,106 @@ void World::Walk(const std::function<bool(Object&)>& fn, bool includeInactive) c
             stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
         }
     }
+}
+
+void World::Walk(const std::function<bool(Object&)>& fn, bool includeInactive) const {
+    Visit(fn, includeInactive);
+}
+
+bool World::Visible(const Component& c, bool includeInactive) {
+    if (c.destroyed_) return false;
+    for (const Object* o = c.object_;; o = o->parent_) {
+        if (!includeInactive && !o->active_) return false;
+        if (!o->parent_) return o->rooted_;
+    }
+}
+
+bool World::ObjectBefore(const Object* a, const Object* b) const {
+    if (a == b) return false;
+    int da = 0, db = 0;
+    for (const Object* o = a->parent_; o; o = o->parent_) ++da;
+    for (const Object* o = b->parent_; o; o = o->parent_) ++db;
+    const Object* pa = a;
+    const Object* pb = b;
+    for (int d = da; d > db; --d) pa = pa->parent_;
+    for (int d = db; d > da; --d) pb = pb->parent_;
+    // One is the other's ancestor: the ancestor comes first.
+    if (pa == pb) return da < db;
+    while (pa->parent_ != pb->parent_) {
+        pa = pa->parent_;
+        pb = pb->parent_;
+    }
+    const std::vector<Object*>* siblings = nullptr;
+    if (pa->parent_) {
+        siblings = &pa->parent_->children_;
+    } else {
+        if (pa->dontDestroyOnLoad_ != pb->dontDestroyOnLoad_) return !pa->dontDestroyOnLoad_;
+        siblings = pa->dontDestroyOnLoad_ ? &persistent_.roots : &active_->roots;
+    }
+    for (const Object* o : *siblings) {
+        if (o == pa) return true;
+        if (o == pb) return false;
+    }
+    return false;
+}
+
+bool World::ComesBefore(const Component& a, const Component& b) const {
+    if (a.object_ != b.object_) return ObjectBefore(a.object_, b.object_);
+    for (auto& c : a.object_->components_) {
+        if (c.get() == &a) return true;
+        if (c.get() == &b) return false;
+    }
+    return false;
+}
+
+namespace {
+// Beyond this many candidates one walk of the tree beats pairwise ordering.
+constexpr size_t kPairwiseLimit = 16;
+} // namespace
+
+void World::SortByHierarchy(std::vector<Component*>& list, bool includeInactive) const {
+    if (list.size() < 2) return;
+    if (list.size() <= kPairwiseLimit) {
+        std::sort(list.begin(), list.end(),
+                  [this](Component* a, Component* b) { return ComesBefore(*a, *b); });
+        return;
+    }
+    std::vector<Component*> wanted = list;
+    std::sort(wanted.begin(), wanted.end());
+    list.clear();
+    Visit(
+        [&](Object& o) {
+            for (auto& c : o.components_)
+                if (std::binary_search(wanted.begin(), wanted.end(), c.get()))
+                    list.push_back(c.get());
+            return true;
+        },
+        includeInactive);
+}
+
+Component* World::FirstByHierarchy(const std::vector<Component*>& list,
+                                   bool includeInactive) const {
+    if (list.empty()) return nullptr;
+    if (list.size() <= kPairwiseLimit) {
+        Component* best = list.front();
+        for (Component* c : list)
+            if (ComesBefore(*c, *best)) best = c;
+        return best;
+    }
+    std::vector<Component*> wanted = list;
+    std::sort(wanted.begin(), wanted.end());
+    Component* found = nullptr;
+    Visit(
+        [&](Object& o) {
+            for (auto& c : o.components_)
+                if (std::binary_search(wanted.begin(), wanted.end(), c.get())) {
+                    found = c.get();
+                    return false;
+                }
+            return true;
+        },
+        includeInactive);
+    return found;
 }
 
 Object* World::Find(std::string_view path) const {
@@ -307,6 +467,9 @@ void World::FlushSceneLoad() {
     std::vector<Object*> roots = active_->roots;
     for (Object* r : roots) Destroy(r);
     FlushDestroys();
+    // Whatever the old scene's OnDestroy made is left out of every scene.
+    for (Object* r : active_->roots) r->rooted_ = false;
+    HierarchyChanged();
     active_->roots.clear();
     active_->buildIndex = index;
     active_->name = sceneList_[static_cast<size_t>(index)].name;
@@ -389,28 +552,52 @@ void World::InstantiateAsync(std::string name, Object* parent,
 // ---- frame ------------------------------------------------------------------
 
 void World::RunStarts() {
-    // Starts may create more components; those start in this pass too.
+    // Starts may create or enable more components; those start in this pass too.
+    runningStarts_ = true;
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
-        Component* c = pendingStart_[i].get();
-        if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+        Component* c = pendingStart_[i].c;
+        startCursorKey_ = pendingStart_[i].key;
+        if (!c) continue;
+        pendingStart_[i].c = nullptr;
+        c->queueKey_ = 0;
+        if (c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
+        PhasesChanged();
         Guarded(*c, "Start", [&] { c->Start(); });
     }
-    std::erase_if(pendingStart_, [](const Handle<Component>& h) {
-        Component* c = h.get();
-        return !c || c->started_;
-    });
+    runningStarts_ = false;
+    std::erase_if(pendingStart_, [](const PendingStart& p) { return !p.c; });
 }
 
-void World::CollectComponents(std::vector<Handle<Component>>& out) {
-    out.clear();
-    Walk(
+void World::RebuildPhases() {
+    fixedList_.clear();
+    updateList_.clear();
+    lateList_.clear();
+    Visit(
         [&](Object& o) {
-            for (auto& c : o.components_)
-                if (c->started_ && c->enabled_ && !c->destroyed_) out.push_back(c->handle());
+            for (auto& c : o.components_) {
+                if (!c->started_ || !c->enabled_ || c->destroyed_) continue;
+                if (c->phases_ & Component::kFixedUpdate) fixedList_.push_back(c.get());
+                if (c->phases_ & Component::kUpdate) updateList_.push_back(c.get());
+                if (c->phases_ & Component::kLateUpdate) lateList_.push_back(c.get());
+            }
             return true;
         },
         false);
+    phasesDirty_ = false;
+}
+
+// The list is fixed for the walk: what starts, enables or moves meanwhile joins
+// from the next phase; what is disabled, deactivated or destroyed is skipped.
+void World::RunPhase(std::vector<Component*>& list, const char* what,
+                     void (Component::*fn)()) {
+    if (phasesDirty_) RebuildPhases();
+    std::vector<Component*>* outer = walking_;
+    walking_ = &list;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (Component* c = list[i]; c && c->isActiveAndEnabled())
+            Guarded(*c, what, [&] { (c->*fn)(); });
+    walking_ = outer;
 }
 
 void World::Frame(float unscaledDt, float realDt) {
@@ -461,10 +648,7 @@ void World::Frame(float unscaledDt, float realDt) {
         RunStarts();
         for (size_t i = 0; i < systems_.size(); ++i)
             systems_[i]->FixedStep(*this, clock_.fixedDeltaTime);
-        CollectComponents(walkBuffer_);
-        for (auto& h : walkBuffer_)
-            if (Component* c = h.get(); c && c->isActiveAndEnabled())
-                Guarded(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
+        RunPhase(fixedList_, "FixedUpdate", &Component::FixedUpdate);
         scheduler_->Run(RoutinePhase::FixedStep);
         clock_.inFixedStep = false;
     }
@@ -472,20 +656,14 @@ void World::Frame(float unscaledDt, float realDt) {
 
     // 3. Updates, routines, delayed calls, tweens.
     RunStarts();
-    CollectComponents(walkBuffer_);
-    for (auto& h : walkBuffer_)
-        if (Component* c = h.get(); c && c->isActiveAndEnabled())
-            Guarded(*c, "Update", [&] { c->Update(); });
+    RunPhase(updateList_, "Update", &Component::Update);
     scheduler_->Run(RoutinePhase::Update);
     scheduler_->RunInvokes();
     tweens_->Update(clock_.deltaTime, unscaledDt);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnUpdate(*this, clock_.deltaTime);
 
     // 4. Late updates.
-    CollectComponents(walkBuffer_);
-    for (auto& h : walkBuffer_)
-        if (Component* c = h.get(); c && c->isActiveAndEnabled())
-            Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
+    RunPhase(lateList_, "LateUpdate", &Component::LateUpdate);
 
     // 5. End of frame: routines, destroys, scene loads.
     scheduler_->Run(RoutinePhase::EndOfFrame);

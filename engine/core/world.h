@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -77,33 +78,32 @@ public:
     void DontDestroyOnLoad(Object* obj);
     int objectCount() const { return static_cast<int>(objects_.size()); }
 
-    // Lookups, in hierarchy order across the loaded scenes.
+    // Lookups, in hierarchy order across the loaded scenes. Candidates come from
+    // the per-type registry; only when several qualify is hierarchy order decided.
     template <class T> T* FindObjectOfType(bool includeInactive = false) const {
-        T* found = nullptr;
-        Walk(
-            [&](Object& o) {
-                if (auto* t = o.GetComponent<T>()) {
-                    if (includeInactive || IsLive(*t)) {
-                        found = t;
-                        return false;
-                    }
-                }
-                return true;
-            },
-            includeInactive);
-        return found;
+        scratch_.clear();
+        types_.ForEach<T>([&](Component* c) {
+            if (Visible(*c, includeInactive)) scratch_.push_back(c);
+        });
+        Component* first = FirstByHierarchy(scratch_, includeInactive);
+        return first ? types_.Cast<T>(first) : nullptr;
     }
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<Component*> found;
+        types_.ForEach<T>([&](Component* c) {
+            if (Visible(*c, includeInactive)) found.push_back(c);
+        });
+        SortByHierarchy(found, includeInactive);
         std::vector<T*> out;
-        Walk(
-            [&](Object& o) {
-                for (auto* t : o.GetComponents<T>())
-                    if (includeInactive || IsLive(*t)) out.push_back(t);
-                return true;
-            },
-            includeInactive);
+        out.reserve(found.size());
+        for (Component* c : found) out.push_back(types_.Cast<T>(c));
         return out;
     }
+    // Changes whenever a lookup's answer may change (components added or
+    // destroyed, activity, hierarchy, scenes); caches compare it.
+    uint64_t lookupStamp() const { return lookupStamp_; }
+    // Distinct for every world made in this process.
+    uint64_t serial() const { return serial_; }
     Object* Find(std::string_view nameOrPath) const;
     Object* FindWithTag(std::string_view tag) const;
     std::vector<Object*> FindGameObjectsWithTag(std::string_view tag) const;
@@ -177,6 +177,28 @@ private:
     friend class Object;
     friend class Component;
     static bool IsLive(const Component& c);
+    // Registered, not destroyed, reachable from a loaded scene and, unless
+    // inactive ones count, active in the hierarchy.
+    static bool Visible(const Component& c, bool includeInactive);
+    // Hierarchy order: depth first, active scene before the persistent one,
+    // components in their object's order.
+    bool ComesBefore(const Component& a, const Component& b) const;
+    bool ObjectBefore(const Object* a, const Object* b) const;
+    void SortByHierarchy(std::vector<Component*>& list, bool includeInactive) const;
+    Component* FirstByHierarchy(const std::vector<Component*>& list, bool includeInactive) const;
+    template <class F> void Visit(F&& fn, bool includeInactive) const;
+    // Something that lookups or the phase lists depend on changed.
+    void HierarchyChanged() {
+        phasesDirty_ = true;
+        ++lookupStamp_;
+    }
+    // Only the phase lists depend on it (a start, an enable).
+    void PhasesChanged() { phasesDirty_ = true; }
+    void RebuildPhases();
+    void RunPhase(std::vector<Component*>& list, const char* what, void (Component::*fn)());
+    void EnqueueStart(Component& c);
+    void DequeueStart(Component& c);
+    void ForgetInWalk(Component& c);
     void RunStarts();
     void FlushDestroys();
     void FlushSceneLoad();
@@ -186,15 +208,33 @@ private:
     void ActivateComponent(Component& c);
     void DeactivateComponent(Component& c);
     void Broadcast(const std::function<void(Component&)>& fn);
-    void CollectComponents(std::vector<Handle<Component>>& out);
 
     Clock clock_;
+    // Before the objects: they keep a reference to it.
+    mutable TypeRegistry types_;
+    mutable std::vector<Component*> scratch_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<InputSystem> input_;
     std::unique_ptr<TweenEngine> tweens_;
     std::vector<std::unique_ptr<System>> systems_;
     std::vector<std::unique_ptr<Object>> objects_;
-    std::vector<Handle<Component>> pendingStart_;
+    // Enabled, active components not yet started, in the order of their first
+    // enable (keys increase along the queue).
+    struct PendingStart {
+        Component* c;
+        uint64_t key;
+    };
+    std::vector<PendingStart> pendingStart_;
+    uint64_t startCounter_ = 0;
+    bool runningStarts_ = false;
+    uint64_t startCursorKey_ = 0;
+    // Started, enabled components of active objects that declare the phase, in
+    // hierarchy order; rebuilt at the start of a phase after a change.
+    std::vector<Component*> fixedList_, updateList_, lateList_;
+    bool phasesDirty_ = true;
+    std::vector<Component*>* walking_ = nullptr;
+    uint64_t lookupStamp_ = 0;
+    uint64_t serial_ = 0;
     std::vector<Object*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     struct DelayedDestroy {
@@ -219,7 +259,6 @@ private:
         long frame;
     };
     std::vector<AsyncJob> asyncJobs_;
-    std::vector<Handle<Component>> walkBuffer_;
     double fixedAccumulator_ = 0;
     World* previous_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "shell/framework/match_link.h"
 
+#include "engine/core/lookup_cache.h"
+
 #include "shell/brimo_manager.h"
 #include "shell/ui_manager_brimo.h"
 
@@ -32,16 +34,21 @@ MatchLink::~MatchLink() {
 
 // The accessors keep the first copy; a lookup first makes sure there is one at all,
 // so they never get to create it.
+// The accessors keep the first copy; a lookup first makes sure there is one at
+// all, so the link never gets to create it. Games ask several times a frame: the
+// lookup is kept until the current world changes what it would find.
 BrimoManager* MatchLink::Manager() {
+    static engine::LookupCache<BrimoManager> any(true);
     engine::World* w = engine::World::Current();
-    if (!w || !w->FindObjectOfType<BrimoManager>(true))
+    if (!w || !any.Find(*w))
         return nullptr;
     return BrimoManager::Instance();
 }
 
 UIManagerBrimo* MatchLink::Hub() {
+    static engine::LookupCache<UIManagerBrimo> any(true);
     engine::World* w = engine::World::Current();
-    if (!w || !w->FindObjectOfType<UIManagerBrimo>(true))
+    if (!w || !any.Find(*w))
         return nullptr;
     return UIManagerBrimo::Instance();
 }
