@@ -1,7 +1,9 @@
 // The tic-tac-toe bot at Hard: the search for its opening move on an empty board
-// (depth 9) through TicTacToeCom, as the game asks for it, with the nodes the
-// search visits, the time per node and the allocations per search.
-// Goal: at most 2 ms per search, no allocation per node.
+// (depth 9) through TicTacToeCom, as the game asks for it, with the allocations
+// per search. "nodes" is the AlphaBeta calls of the same search through the board
+// interface (all nine first moves); the bot searches one first move of each
+// symmetry class, so per_node is the time spread over those nodes.
+// Goal: at most 1 ms per search, no allocation per node.
 #include "games/board/tic-tac-toe/quov_tic_tac_toe_brain.h"
 #include "games/board/tic-tac-toe/tic_tac_toe_com.h"
 #include "games/board/tic-tac-toe/tic_tac_toe_controller.h"
