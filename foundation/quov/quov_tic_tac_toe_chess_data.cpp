@@ -24,8 +24,9 @@ std::vector<std::unique_ptr<QuovBoardData>> QuovTicTacToeChessData::NextSteps(in
     return steps;
 }
 
-std::size_t QuovTicTacToeChessData::NextStepsInto(
-    int turn, std::vector<std::unique_ptr<QuovBoardData>>& steps) const {
+std::size_t
+QuovTicTacToeChessData::NextStepsInto(int turn,
+                                      std::vector<std::unique_ptr<QuovBoardData>>& steps) const {
     std::size_t count = 0;
     ForEachNextStep(turn, [&](const QuovTicTacToeChessData& child) {
         if (count == steps.size())

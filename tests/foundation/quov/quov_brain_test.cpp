@@ -199,8 +199,8 @@ QuovTicTacToeChessData Image(const QuovTicTacToeChessData& board, int symmetry) 
     QuovTicTacToeChessData out;
     for (int x = 0; x < 3; ++x)
         for (int y = 0; y < 3; ++y) {
-            const int images[8][2] = {{x, y},         {y, 2 - x},     {2 - x, 2 - y}, {2 - y, x},
-                                      {2 - x, y},     {2 - y, 2 - x}, {x, 2 - y},     {y, x}};
+            const int images[8][2] = {{x, y},     {y, 2 - x},     {2 - x, 2 - y}, {2 - y, x},
+                                      {2 - x, y}, {2 - y, 2 - x}, {x, 2 - y},     {y, x}};
             out.Matrix[images[symmetry][0]][images[symmetry][1]] = board.Matrix[x][y];
         }
     return out;
@@ -345,16 +345,23 @@ TEST(QuovBrain, EveryPathRepeatsTheRecordedChoicesAndCoinFlips) {
                 // the seed), the default refill on the shallower trees.
                 if (s != 0)
                     continue;
-                search(generic, [&] {
-                    generic.currentChessData = std::make_unique<QuovTicTacToeChessData>(board);
-                    return MoveOf(generic.FindNextMove(0));
-                }, "interface");
+                search(
+                    generic,
+                    [&] {
+                        generic.currentChessData = std::make_unique<QuovTicTacToeChessData>(board);
+                        return MoveOf(generic.FindNextMove(0));
+                    },
+                    "interface");
                 if (recorded_search::kDepths[d] > 5)
                     continue;
-                search(plain, [&] {
-                    plain.currentChessData = std::make_unique<PlainBoard>(board);
-                    return static_cast<const PlainBoard&>(*plain.FindNextMove(0)).board.justMove;
-                }, "default refill");
+                search(
+                    plain,
+                    [&] {
+                        plain.currentChessData = std::make_unique<PlainBoard>(board);
+                        return static_cast<const PlainBoard&>(*plain.FindNextMove(0))
+                            .board.justMove;
+                    },
+                    "default refill");
             }
         }
     }
