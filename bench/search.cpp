@@ -9,34 +9,11 @@
 #include "foundation/quov/quov_brain_of.h"
 #include "foundation/quov/quov_tic_tac_toe_chess_data.h"
 
+#include "tests/support/counting_new.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-} // namespace
-
-// Every allocation of the program is counted; GCC's pairing check does not see
-// that these three belong together.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -114,7 +91,7 @@ template <class Brain> void OpeningSearch(benchmark::State& state) {
     Brain brain;
     brain.depth = depth;
     long searches = 0;
-    const long allocationsBefore = g_allocations.load();
+    const long allocationsBefore = counting_new::Allocations();
     for (auto _ : state) {
         engine::Random::Engine().Seed(kSeed);
         auto move = brain.FindNextBoard();
@@ -123,7 +100,7 @@ template <class Brain> void OpeningSearch(benchmark::State& state) {
     }
     state.counters["nodes"] = static_cast<double>(nodes);
     state.counters["allocs_per_search"] =
-        static_cast<double>(g_allocations.load() - allocationsBefore) /
+        static_cast<double>(counting_new::Allocations() - allocationsBefore) /
         static_cast<double>(searches);
     // Seconds per node.
     state.counters["per_node"] =
@@ -146,7 +123,7 @@ void BM_OpeningSearchThroughInterface(benchmark::State& state) {
     // The first search grows the per-ply buffers; the count is of the searches after.
     brain.FindNextMove(0);
     long searches = 0;
-    const long allocationsBefore = g_allocations.load();
+    const long allocationsBefore = counting_new::Allocations();
     for (auto _ : state) {
         engine::Random::Engine().Seed(kSeed);
         auto move = brain.FindNextMove(0);
@@ -154,7 +131,7 @@ void BM_OpeningSearchThroughInterface(benchmark::State& state) {
         ++searches;
     }
     state.counters["allocs_per_search"] =
-        static_cast<double>(g_allocations.load() - allocationsBefore) /
+        static_cast<double>(counting_new::Allocations() - allocationsBefore) /
         static_cast<double>(searches);
 }
 BENCHMARK(BM_OpeningSearchThroughInterface)->Arg(9)->Unit(benchmark::kMicrosecond);

@@ -1,38 +1,14 @@
-// Allocations of the searches, counted by replacing the global operator new of
-// this test program: the interface search may allocate per search (its
+// Allocations of the searches, counted by this test program's operator new: the
+// interface search may allocate per search (its
 // candidates) but not per node, and the typed search not at all.
 #include "foundation/quov/quov_brain.h"
 #include "foundation/quov/quov_brain_of.h"
 #include "foundation/quov/quov_tic_tac_toe_chess_data.h"
 
 #include "engine/random/random.h"
+#include "support/counting_new.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-// Only the test's own thread counts; other threads of the program allocate freely.
-thread_local long t_allocations = 0;
-
-} // namespace
-
-// GCC's pairing check does not see that these three belong together.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++t_allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -59,9 +35,9 @@ public:
 };
 
 template <class F> long AllocationsOf(F&& f) {
-    const long before = t_allocations;
+    const long before = counting_new::Allocations();
     f();
-    return t_allocations - before;
+    return counting_new::Allocations() - before;
 }
 
 TEST(QuovBrainAllocations, InterfaceSearchAllocatesPerSearchNotPerNode) {
