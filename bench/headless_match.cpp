@@ -2,7 +2,7 @@
 // Air Hockey and Paint the Floor match at Hard (monkey on the player's half), from
 // match-start to match-end. Time is per frame; "sim_per_wall" is simulated seconds
 // per wall second (goal: 1000 or more). In the same run the bodies of the running
-// Box2D world are copied into a bare b2World every few seconds of play and
+// Box2D world are copied into a bare b2World every two seconds of play and
 // stepped alone: "bare_step_us" is one bare step of the same bodies and
 // "frame_per_bare" the frame over it (goal: at most 5 for Air Hockey).
 #include "bench/app_harness.h"
@@ -15,9 +15,11 @@
 namespace {
 
 constexpr float kStep = 0.02f;
-// Every this many frames of play the bare copy is taken and stepped.
-constexpr int kSampleEvery = 300;
-constexpr int kBareSteps = 50;
+// Every this many frames of play a bare copy is taken and stepped: a few steps
+// untimed first (the copy's first step builds all its contacts), then timed ones.
+constexpr int kSampleEvery = 120;
+constexpr int kBareWarmSteps = 5;
+constexpr int kBareSteps = 100;
 
 struct CountingListener : b2ContactListener {
     long begins = 0;
@@ -94,6 +96,8 @@ void HeadlessMatch(benchmark::State& state, const std::string& game) {
             ++matchFrames;
             if (matchFrames % kSampleEvery == 0) {
                 BareCopy bare(engine::Physics2D::Of(run.world()).impl().b2w);
+                for (int i = 0; i < kBareWarmSteps; ++i)
+                    bare.Step();
                 bareSeconds += bench_app::SecondsFor([&] {
                     for (int i = 0; i < kBareSteps; ++i)
                         bare.Step();
