@@ -5,13 +5,16 @@
 // benchmark starts the app, plays headless to its moment without drawing, then
 // times a fixed run of frames with drawing on; a few frames first fill the
 // caches. Time is a whole frame; "render_ms" is its drawing phase and "sim_ms"
-// the rest. Goal: every scene within 8.3 ms.
+// the rest. Goal: every scene within 8.3 ms. With TF_BENCH_SHOTS=DIR set, each
+// benchmark also writes DIR/<scene>.png of its first timed scene, to see
+// what was measured.
 #include "bench/app_harness.h"
 #include "engine/render/render_system.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -31,7 +34,7 @@ struct Moment {
     double after;
 };
 
-void AppFrames(benchmark::State& state, const Moment& moment) {
+void AppFrames(benchmark::State& state, const Moment& moment, const char* name) {
     Clock::time_point renderStart;
     bench_app::AppRun run(moment.args);
     if (!run.RunUntilLine(moment.line, 900)) {
@@ -48,6 +51,9 @@ void AppFrames(benchmark::State& state, const Moment& moment) {
     world.beforeRender.Add([&renderStart] { renderStart = Clock::now(); });
     for (int i = 0; i < kWarmFrames; ++i)
         run.Frame();
+    if (const char* dir = std::getenv("TF_BENCH_SHOTS"))
+        engine::RenderSystem::Install(world).Screenshot(world,
+                                                        std::string(dir) + "/" + name + ".png");
     double renderSeconds = 0, totalSeconds = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
@@ -81,7 +87,7 @@ const Moment kResult{bench_app::BotMatch("Air Hockey"), "match-end", 1.2};
 
 #define TF_APP_FRAMES(Name, moment)                                                                \
     void BM_AppFrame##Name(benchmark::State& state) {                                              \
-        AppFrames(state, moment);                                                                  \
+        AppFrames(state, moment, #Name);                                                           \
     }                                                                                              \
     BENCHMARK(BM_AppFrame##Name)                                                                   \
         ->Iterations(kFrames)                                                                      \
