@@ -12,6 +12,9 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 constexpr float kStep = 0.02f;
