@@ -1,9 +1,9 @@
 #pragma once
-// Choices of the tic-tac-toe search recorded from the plain search (every node
-// searched through the board interface, nothing reused) before it was sped up,
-// with the bot's evaluation (+10 per line of the brain, -100 per line of the
-// other side). A faster search must choose the same cells and draw the same
-// number of coin flips.
+// Choices of the tic-tac-toe search recorded before it reused values or board
+// buffers (the typed and the interface search agreed on every row), with the
+// bot's evaluation (+10 per line of the brain, -100 per line of the other side).
+// A faster search must choose the same cells and draw the same number of coin
+// flips.
 #include "engine/random/random.h"
 
 #include <array>
