@@ -192,6 +192,13 @@ constexpr int kWarmSteps = 50;
 constexpr int kWindowSteps = 50;
 constexpr int kWindows = 5;
 
+template <class Body> double AwakeShareOf(const std::vector<Body*>& bodies) {
+    long awake = 0;
+    for (const Body* rb : bodies)
+        awake += rb->IsSleeping() ? 0 : 1;
+    return static_cast<double>(awake) / static_cast<double>(bodies.size());
+}
+
 // Times steps kWarmSteps .. kWarmSteps + kWindowSteps of a scene built by Scene(n).
 template <class Scene> void TimeAwakeWindow(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -235,12 +242,7 @@ struct CircleBox {
         phys.impl().b2w.SetAllowSleeping(false);
     }
     void Step() { phys.Step(kDt); }
-    double AwakeShare() const {
-        long awake = 0;
-        for (const Rigidbody2D* rb : bodies)
-            awake += rb->IsAwake() ? 1 : 0;
-        return static_cast<double>(awake) / static_cast<double>(bodies.size());
-    }
+    double AwakeShare() const { return AwakeShareOf(bodies); }
 };
 
 void BM_CirclesInABox(benchmark::State& state) {
@@ -304,12 +306,7 @@ struct Tray {
                 objects[i]->forceActivationState(DISABLE_DEACTIVATION);
     }
     void Step() { phys.Step(kDt); }
-    double AwakeShare() const {
-        long awake = 0;
-        for (const Rigidbody* rb : bodies)
-            awake += rb->IsSleeping() ? 0 : 1;
-        return static_cast<double>(awake) / static_cast<double>(bodies.size());
-    }
+    double AwakeShare() const { return AwakeShareOf(bodies); }
 };
 
 void BM_TrayOfBoxes(benchmark::State& state) {
