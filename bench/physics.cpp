@@ -1,9 +1,12 @@
 // Physics costs. First the duel: a table with 4 walls, 2 paddles and a puck stepped
 // through our components and callbacks against a bare Box2D world holding the same
 // bodies (goal: at most 1.5x the bare step; "ratio" is ours / bare). Then per-step
-// cost and growth with body count: circles in a 2D box, boxes and dice in a 3D tray.
+// cost and growth with body count over a fixed window of awake steps: circles in a
+// 2D box, boxes and dice in a 3D tray.
 #include "engine/core/world.h"
+#include "engine/physics2d/detail/world2d.h"
 #include "engine/physics2d/physics2d.h"
+#include "engine/physics3d/detail/world3d.h"
 #include "engine/physics3d/physics3d.h"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +14,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <vector>
 
 using namespace engine;
 
@@ -177,91 +181,143 @@ void BM_DuelBare(benchmark::State& state) {
 }
 BENCHMARK(BM_DuelBare)->Unit(benchmark::kMicrosecond);
 
-// ---- 2D: circles in a box --------------------------------------------------------------
+// ---- growth with body count ------------------------------------------------------------
+// Each iteration builds the scene anew, steps it past the first pile-up untimed and
+// times the same window of steps after it, with sleeping off, so every iteration
+// measures awake bodies over the same steps (left to themselves the piles fall
+// asleep, and the curve would measure when). Time is per step, the mean over a
+// fixed number of windows.
 
-void BM_CirclesInABox(benchmark::State& state) {
+constexpr int kWarmSteps = 50;
+constexpr int kWindowSteps = 50;
+constexpr int kWindows = 5;
+
+template <class Body> double AwakeShareOf(const std::vector<Body*>& bodies) {
+    long awake = 0;
+    for (const Body* rb : bodies)
+        awake += rb->IsSleeping() ? 0 : 1;
+    return static_cast<double>(awake) / static_cast<double>(bodies.size());
+}
+
+// Times steps kWarmSteps .. kWarmSteps + kWindowSteps of a scene built by Scene(n).
+template <class Scene> void TimeAwakeWindow(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
+    double awake = 0;
+    for (auto _ : state) {
+        Scene scene(n);
+        for (int i = 0; i < kWarmSteps; ++i)
+            scene.Step();
+        const double seconds = SecondsFor([&] { scene.Step(); }, kWindowSteps);
+        state.SetIterationTime(seconds / kWindowSteps);
+        awake = scene.AwakeShare();
+    }
+    state.counters["awake_share"] = awake;
+    state.SetComplexityN(n);
+}
+
+struct CircleBox {
     World world;
     Physics2D& phys = Physics2D::Of(world);
-    const float side = std::sqrt(static_cast<float>(n)) * 0.8f + 2;
-    const glm::vec2 wallPos[4] = {{-side / 2, 0}, {side / 2, 0}, {0, -side / 2}, {0, side}};
-    const glm::vec2 wallSize[4] = {{1, side * 3}, {1, side * 3}, {side, 1}, {side, 1}};
-    for (int i = 0; i < 4; ++i) {
-        Object* w = world.CreateObject("wall");
-        w->transform().setPosition(glm::vec3(wallPos[i], 0));
-        w->AddComponent<BoxCollider2D>()->setSize(wallSize[i]);
+    std::vector<Rigidbody2D*> bodies;
+
+    explicit CircleBox(int n) {
+        const float side = std::sqrt(static_cast<float>(n)) * 0.8f + 2;
+        const glm::vec2 wallPos[4] = {{-side / 2, 0}, {side / 2, 0}, {0, -side / 2}, {0, side}};
+        const glm::vec2 wallSize[4] = {{1, side * 3}, {1, side * 3}, {side, 1}, {side, 1}};
+        for (int i = 0; i < 4; ++i) {
+            Object* w = world.CreateObject("wall");
+            w->transform().setPosition(glm::vec3(wallPos[i], 0));
+            w->AddComponent<BoxCollider2D>()->setSize(wallSize[i]);
+        }
+        const int row = static_cast<int>(side / 0.7f) - 1;
+        for (int i = 0; i < n; ++i) {
+            Object* o = world.CreateObject("c");
+            o->transform().setPosition({-side / 2 + 1 + 0.7f * static_cast<float>(i % row),
+                                        -side / 2 + 1 + 0.7f * static_cast<float>(i / row), 0});
+            bodies.push_back(o->AddComponent<Rigidbody2D>());
+            bodies.back()->setVelocity({static_cast<float>(i % 5) - 2, 0});
+            o->AddComponent<CircleCollider2D>()->setRadius(0.3f);
+            o->AddComponent<HitCounter>();
+        }
+        phys.impl().b2w.SetAllowSleeping(false);
     }
-    const int row = static_cast<int>(side / 0.7f) - 1;
-    for (int i = 0; i < n; ++i) {
-        Object* o = world.CreateObject("c");
-        o->transform().setPosition({-side / 2 + 1 + 0.7f * static_cast<float>(i % row),
-                                    -side / 2 + 1 + 0.7f * static_cast<float>(i / row), 0});
-        o->AddComponent<Rigidbody2D>()->setVelocity({static_cast<float>(i % 5) - 2, 0});
-        o->AddComponent<CircleCollider2D>()->setRadius(0.3f);
-        o->AddComponent<HitCounter>();
-    }
-    for (int i = 0; i < 50; ++i)
-        phys.Step(kDt); // past the first pile-up
-    for (auto _ : state)
-        phys.Step(kDt);
-    state.SetComplexityN(n);
+    void Step() { phys.Step(kDt); }
+    double AwakeShare() const { return AwakeShareOf(bodies); }
+};
+
+void BM_CirclesInABox(benchmark::State& state) {
+    TimeAwakeWindow<CircleBox>(state);
 }
 BENCHMARK(BM_CirclesInABox)
     ->Arg(125)
     ->Arg(250)
     ->Arg(500)
     ->Arg(1000)
+    ->Iterations(kWindows)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Complexity();
 
 // ---- 3D: dice and boxes in a tray ------------------------------------------------------
 
-void BM_TrayOfBoxes(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
+struct Tray {
     World world;
     Physics3D& phys = Physics3D::Of(world);
-    const float side = std::sqrt(static_cast<float>(n)) * 0.6f + 3;
-    auto box = [&](glm::vec3 pos, glm::vec3 size, bool dynamic) {
-        Object* o = world.CreateObject("b");
-        o->transform().setPosition(pos);
-        if (dynamic)
-            o->AddComponent<Rigidbody>();
-        o->AddComponent<BoxCollider>()->setSize(size);
-        return o;
-    };
-    box({0, -0.5f, 0}, {side, 1, side}, false);
-    box({-side / 2, 2, 0}, {0.5f, 4, side}, false);
-    box({side / 2, 2, 0}, {0.5f, 4, side}, false);
-    box({0, 2, -side / 2}, {side, 4, 0.5f}, false);
-    box({0, 2, side / 2}, {side, 4, 0.5f}, false);
-    for (int i = 0; i < 2; ++i) {
-        Object* die = box({static_cast<float>(i) - 0.5f, 6, 0}, glm::vec3(0.6f), true);
-        auto* rb = die->GetComponent<Rigidbody>();
-        rb->setMass(10);
-        rb->setDrag(0.2f);
-        rb->setAngularDrag(0.2f);
-        PhysicMaterial m;
-        m.bounciness = 0.3f;
-        die->GetComponent<Collider>()->setSharedMaterial(m);
-        rb->AddForce({3, 0, 2}, ForceMode::Impulse);
-    }
-    const int row = std::max(1, static_cast<int>((side - 1) / 0.55f));
-    for (int i = 0; i < n; ++i) {
-        const int layer = i / (row * row), k = i % (row * row);
-        box({-side / 2 + 0.8f + 0.55f * static_cast<float>(k % row), 0.3f + 0.55f * layer,
-             -side / 2 + 0.8f + 0.55f * static_cast<float>(k / row)},
-            glm::vec3(0.5f), true);
-    }
-    for (int i = 0; i < 20; ++i)
+    std::vector<Rigidbody*> bodies;
+
+    explicit Tray(int n) {
+        const float side = std::sqrt(static_cast<float>(n)) * 0.6f + 3;
+        auto box = [&](glm::vec3 pos, glm::vec3 size, bool dynamic) {
+            Object* o = world.CreateObject("b");
+            o->transform().setPosition(pos);
+            if (dynamic)
+                bodies.push_back(o->AddComponent<Rigidbody>());
+            o->AddComponent<BoxCollider>()->setSize(size);
+            return o;
+        };
+        box({0, -0.5f, 0}, {side, 1, side}, false);
+        box({-side / 2, 2, 0}, {0.5f, 4, side}, false);
+        box({side / 2, 2, 0}, {0.5f, 4, side}, false);
+        box({0, 2, -side / 2}, {side, 4, 0.5f}, false);
+        box({0, 2, side / 2}, {side, 4, 0.5f}, false);
+        for (int i = 0; i < 2; ++i) {
+            Object* die = box({static_cast<float>(i) - 0.5f, 6, 0}, glm::vec3(0.6f), true);
+            auto* rb = die->GetComponent<Rigidbody>();
+            rb->setMass(10);
+            rb->setDrag(0.2f);
+            rb->setAngularDrag(0.2f);
+            PhysicMaterial m;
+            m.bounciness = 0.3f;
+            die->GetComponent<Collider>()->setSharedMaterial(m);
+            rb->AddForce({3, 0, 2}, ForceMode::Impulse);
+        }
+        const int row = std::max(1, static_cast<int>((side - 1) / 0.55f));
+        for (int i = 0; i < n; ++i) {
+            const int layer = i / (row * row), k = i % (row * row);
+            box({-side / 2 + 0.8f + 0.55f * static_cast<float>(k % row), 0.3f + 0.55f * layer,
+                 -side / 2 + 0.8f + 0.55f * static_cast<float>(k / row)},
+                glm::vec3(0.5f), true);
+        }
+        // The bodies are made on the first step; sleeping is switched off after it.
         phys.Step(kDt);
-    for (auto _ : state)
-        phys.Step(kDt);
-    state.SetComplexityN(n);
+        btCollisionObjectArray& objects = phys.impl().dynamics->getCollisionObjectArray();
+        for (int i = 0; i < objects.size(); ++i)
+            if (!objects[i]->isStaticObject())
+                objects[i]->forceActivationState(DISABLE_DEACTIVATION);
+    }
+    void Step() { phys.Step(kDt); }
+    double AwakeShare() const { return AwakeShareOf(bodies); }
+};
+
+void BM_TrayOfBoxes(benchmark::State& state) {
+    TimeAwakeWindow<Tray>(state);
 }
 BENCHMARK(BM_TrayOfBoxes)
     ->Arg(250)
     ->Arg(500)
     ->Arg(1000)
+    ->Iterations(kWindows)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 

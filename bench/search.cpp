@@ -1,39 +1,19 @@
 // Game-tree search on tic-tac-toe: the bot's opening search on an empty board at
 // the Easy, Normal and Hard depths (5, 7, 9), with node and allocation counts.
-// Goal: the Hard opening search within 2 ms (about 7 ns a node), no allocation
-// per node, the same move as the search through the board interface.
+// Goal: the Hard opening search within 1 ms, no allocation per node on either
+// path, the same move as the search through the board interface.
+// BM_OpeningSearch reuses the values of symmetric first moves as the bot does;
+// BM_OpeningSearchEveryCandidate searches all nine, so its per_node is the cost
+// of one node; "nodes" counts the AlphaBeta calls of the interface search.
 #include "engine/random/random.h"
 #include "foundation/quov/quov_brain_of.h"
 #include "foundation/quov/quov_tic_tac_toe_chess_data.h"
 
+#include "tests/support/counting_new.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-} // namespace
-
-// Every allocation of the program is counted; GCC's pairing check does not see
-// that these three belong together.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -46,12 +26,15 @@ template <class Position> float LineScore(const Position& board, int player, int
            100.0f * static_cast<float>(board.CountLines(opponent));
 }
 
-class TicTacToeBrain : public QuovBrainOf<QuovTicTacToeChessData, TicTacToeBrain> {
+template <bool Symmetric>
+class TicTacToeBrainOf : public QuovBrainOf<QuovTicTacToeChessData, TicTacToeBrainOf<Symmetric>> {
 public:
+    static constexpr bool kSymmetricEvaluation = Symmetric;
     template <class Position> float EvaluateBoard(const Position& board) const {
-        return LineScore(board, player, opponent);
+        return LineScore(board, this->player, this->opponent);
     }
 };
+using TicTacToeBrain = TicTacToeBrainOf<true>;
 
 // The same evaluation through the interface path, which evaluates every node:
 // its evaluation count is the number of AlphaBeta calls.
@@ -81,8 +64,8 @@ Opening InterfaceOpening(int depth) {
     return result;
 }
 
-glm::vec2 TypedOpening(int depth) {
-    TicTacToeBrain brain;
+template <class Brain = TicTacToeBrain> glm::vec2 TypedOpening(int depth) {
+    Brain brain;
     brain.depth = depth;
     engine::Random::Engine().Seed(kSeed);
     auto move = brain.FindNextBoard();
@@ -102,13 +85,13 @@ long FullTree(const QuovTicTacToeChessData& board, int turn) {
     return nodes;
 }
 
-void BM_OpeningSearch(benchmark::State& state) {
+template <class Brain> void OpeningSearch(benchmark::State& state) {
     const int depth = static_cast<int>(state.range(0));
     const long nodes = InterfaceOpening(depth).nodes;
-    TicTacToeBrain brain;
+    Brain brain;
     brain.depth = depth;
     long searches = 0;
-    const long allocationsBefore = g_allocations.load();
+    const long allocationsBefore = counting_new::Allocations();
     for (auto _ : state) {
         engine::Random::Engine().Seed(kSeed);
         auto move = brain.FindNextBoard();
@@ -117,20 +100,30 @@ void BM_OpeningSearch(benchmark::State& state) {
     }
     state.counters["nodes"] = static_cast<double>(nodes);
     state.counters["allocs_per_search"] =
-        static_cast<double>(g_allocations.load() - allocationsBefore) /
+        static_cast<double>(counting_new::Allocations() - allocationsBefore) /
         static_cast<double>(searches);
     // Seconds per node.
     state.counters["per_node"] =
         benchmark::Counter(static_cast<double>(nodes * searches),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+void BM_OpeningSearch(benchmark::State& state) {
+    OpeningSearch<TicTacToeBrain>(state);
+}
 BENCHMARK(BM_OpeningSearch)->Arg(5)->Arg(7)->Arg(9)->Unit(benchmark::kMicrosecond);
+
+void BM_OpeningSearchEveryCandidate(benchmark::State& state) {
+    OpeningSearch<TicTacToeBrainOf<false>>(state);
+}
+BENCHMARK(BM_OpeningSearchEveryCandidate)->Arg(9)->Unit(benchmark::kMicrosecond);
 
 void BM_OpeningSearchThroughInterface(benchmark::State& state) {
     InterfaceBrain brain;
     brain.depth = static_cast<int>(state.range(0));
+    // The first search grows the per-ply buffers; the count is of the searches after.
+    brain.FindNextMove(0);
     long searches = 0;
-    const long allocationsBefore = g_allocations.load();
+    const long allocationsBefore = counting_new::Allocations();
     for (auto _ : state) {
         engine::Random::Engine().Seed(kSeed);
         auto move = brain.FindNextMove(0);
@@ -138,7 +131,7 @@ void BM_OpeningSearchThroughInterface(benchmark::State& state) {
         ++searches;
     }
     state.counters["allocs_per_search"] =
-        static_cast<double>(g_allocations.load() - allocationsBefore) /
+        static_cast<double>(counting_new::Allocations() - allocationsBefore) /
         static_cast<double>(searches);
 }
 BENCHMARK(BM_OpeningSearchThroughInterface)->Arg(9)->Unit(benchmark::kMicrosecond);
@@ -151,10 +144,11 @@ int main(int argc, char** argv) {
     for (int depth : {5, 7, 9}) {
         const Opening exact = InterfaceOpening(depth);
         const glm::vec2 typed = TypedOpening(depth);
+        const glm::vec2 every = TypedOpening<TicTacToeBrainOf<false>>(depth);
         std::printf("opening search, depth %d: %ld AlphaBeta calls; move (%g, %g) through the "
                     "interface, (%g, %g) typed%s\n",
                     depth, exact.nodes, exact.move.x, exact.move.y, typed.x, typed.y,
-                    exact.move == typed ? "" : "  MISMATCH");
+                    exact.move == typed && exact.move == every ? "" : "  MISMATCH");
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -1,7 +1,9 @@
 // The tic-tac-toe bot at Hard: the search for its opening move on an empty board
-// (depth 9) through TicTacToeCom, as the game asks for it, with the nodes the
-// search visits, the time per node and the allocations per search.
-// Goal: at most 2 ms per search, no allocation per node.
+// (depth 9) through TicTacToeCom, as the game asks for it, with the allocations
+// per search. "nodes" is the AlphaBeta calls of the same search through the board
+// interface (all nine first moves); the bot searches one first move of each
+// symmetry class, so per_node is the time spread over those nodes.
+// Goal: at most 1 ms per search, no allocation per node.
 #include "games/board/tic-tac-toe/quov_tic_tac_toe_brain.h"
 #include "games/board/tic-tac-toe/tic_tac_toe_com.h"
 #include "games/board/tic-tac-toe/tic_tac_toe_controller.h"
@@ -10,34 +12,11 @@
 #include "engine/log/log.h"
 #include "engine/random/random.h"
 
+#include "tests/support/counting_new.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-} // namespace
-
-// Every allocation of the program is counted; GCC's pairing check does not see
-// that these three belong together.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -84,7 +63,7 @@ void BM_HardOpeningThroughTheBot(benchmark::State& state) {
     const long nodes = OpeningNodes(unused);
     Bot bot;
     long searches = 0;
-    const long before = g_allocations.load();
+    const long before = counting_new::Allocations();
     for (auto _ : state) {
         engine::Random::Engine().Seed(kSeed);
         glm::vec2 move = bot.com->ChoosePos();
@@ -93,7 +72,7 @@ void BM_HardOpeningThroughTheBot(benchmark::State& state) {
     }
     state.counters["nodes"] = static_cast<double>(nodes);
     state.counters["allocs_per_search"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(searches);
+        static_cast<double>(counting_new::Allocations() - before) / static_cast<double>(searches);
     state.counters["per_node"] =
         benchmark::Counter(static_cast<double>(nodes * searches),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

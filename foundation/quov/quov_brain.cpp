@@ -69,22 +69,38 @@ float QuovBrain::AlphaBeta(const QuovBoardData& board, int plies, float alpha, f
         return 0.0f;
     if (plies == 0)
         return score;
+    // The successors go into this ply's buffer; deeper plies use the next ones.
+    const std::size_t ply = ply_;
+    if (plyBoards_.size() <= ply)
+        plyBoards_.emplace_back();
+    const std::size_t count = board.NextStepsInto(isMax ? player : opponent, plyBoards_[ply]);
+    struct Descend {
+        std::size_t& ply;
+        explicit Descend(std::size_t& p) : ply(p) { ++ply; }
+        ~Descend() { --ply; }
+        Descend(const Descend&) = delete;
+        Descend& operator=(const Descend&) = delete;
+    } descend(ply_);
+    // Fetched by index each time: a deeper ply's first visit may move the buffers.
+    auto child = [&](std::size_t i) { return plyBoards_[ply][i].get(); };
     if (isMax) {
         float value = alpha;
-        for (const auto& child : board.NextSteps(player)) {
-            if (!child)
+        for (std::size_t i = 0; i < count; ++i) {
+            const QuovBoardData* next = child(i);
+            if (!next)
                 continue;
-            value = std::max(value, AlphaBeta(*child, plies - 1, value, beta, false));
+            value = std::max(value, AlphaBeta(*next, plies - 1, value, beta, false));
             if (value > beta)
                 break;
         }
         return value;
     }
     float value = beta;
-    for (const auto& child : board.NextSteps(opponent)) {
-        if (!child)
+    for (std::size_t i = 0; i < count; ++i) {
+        const QuovBoardData* next = child(i);
+        if (!next)
             continue;
-        value = std::min(value, AlphaBeta(*child, plies - 1, alpha, value, true));
+        value = std::min(value, AlphaBeta(*next, plies - 1, alpha, value, true));
         if (value < alpha)
             break;
     }

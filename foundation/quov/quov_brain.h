@@ -2,12 +2,16 @@
 // Depth-limited minimax with alpha-beta pruning for a computer player. It knows no
 // game: it walks boards through QuovBoardData and scores them with Evaluate.
 //
-// This base works on any board through the interface (one allocation per node).
-// Games that need speed derive from QuovBrainOf<Board, Game> instead
-// (quov_brain_of.h): same results, same coin flips, no allocation per node.
+// This base works on any board through the interface; below the candidates it
+// keeps one buffer of boards per ply and refills them (NextStepsInto), so a board
+// type that refills in place costs no allocation per node once the buffers have
+// grown. Games that need speed derive from QuovBrainOf<Board, Game> instead
+// (quov_brain_of.h): same results, same coin flips, no virtual call per node.
 #include "foundation/quov/quov_board_data.h"
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 class QuovBrain {
 public:
@@ -49,4 +53,9 @@ protected:
     static bool ReplacesBest(bool haveBest, float value, float bestValue);
     // Negative depths would search to the end of the game; they count as 0.
     int SearchDepth() const;
+
+private:
+    // Successor boards per ply of the running search, kept between searches.
+    mutable std::vector<std::vector<std::unique_ptr<QuovBoardData>>> plyBoards_;
+    mutable std::size_t ply_ = 0;
 };

@@ -21,12 +21,24 @@
 // the same questions from a few registers; when the game's EvaluateBoard accepts
 // it too (a template over the position, as above), the search below the
 // candidate moves runs on that form, which is several times faster.
+//
+// When the packed form also has `Canonical()` (one representative per class of
+// positions equal under the board's symmetries) and the game declares
+//
+//     static constexpr bool kSymmetricEvaluation = true;
+//
+// (EvaluateBoard gives symmetric positions the same value), a candidate move
+// that is a turn or mirror of an earlier one takes that one's value instead of
+// being searched again. Candidate values are exact (full window), so the moves
+// and coin flips stay the same; the empty tic-tac-toe board has 3 classes of 9.
 #include "foundation/quov/quov_brain.h"
 
 #include "engine/log/log.h"
 
 #include <algorithm>
+#include <array>
 #include <concepts>
+#include <cstddef>
 #include <optional>
 #include <type_traits>
 #include <typeinfo>
@@ -42,6 +54,21 @@ concept QuovPackableBoard = requires(const Board& board, int side) {
     typename Board::Packed;
     { board.Pack(side, side) } -> std::same_as<std::optional<typename Board::Packed>>;
 };
+
+template <class Board>
+concept QuovSymmetricBoard = QuovPackableBoard<Board> && requires(const typename Board::Packed& p) {
+    { p.Canonical() } -> std::same_as<typename Board::Packed>;
+    { p == p } -> std::convertible_to<bool>;
+};
+
+namespace quov_detail {
+template <class Board> struct SymmetryKeyOf {
+    struct type {};
+};
+template <QuovSymmetricBoard Board> struct SymmetryKeyOf<Board> {
+    using type = typename Board::Packed;
+};
+} // namespace quov_detail
 
 template <QuovSearchBoard Board, class Game> class QuovBrainOf : public QuovBrain {
 public:
@@ -75,9 +102,10 @@ public:
         const int plies = SearchDepth();
         std::optional<Board> best;
         float bestValue = 0.0f;
+        SymmetricValues seen;
         root->ForEachNextStep(player, [&](const Board& candidate) {
             candidate.PrintData();
-            const float value = AlphaBeta(candidate, plies, -kFullWindow, kFullWindow, false);
+            const float value = CandidateValue(candidate, plies, seen);
             if (ReplacesBest(best.has_value(), value, bestValue)) {
                 best.emplace(candidate);
                 bestValue = value;
@@ -125,6 +153,45 @@ protected:
 
 private:
     const Game& game() const { return static_cast<const Game&>(*this); }
+
+    static constexpr bool ReusesSymmetricValues() {
+        if constexpr (QuovSymmetricBoard<Board>) {
+            if constexpr (requires { Game::kSymmetricEvaluation; })
+                return UsesPacked() && Game::kSymmetricEvaluation;
+        }
+        return false;
+    }
+
+    // Values of the candidates searched so far, by symmetry class. A root has at
+    // most a handful of classes; past kSeen they are searched as usual.
+    using SymmetryKey = typename quov_detail::SymmetryKeyOf<Board>::type;
+    struct SymmetricValues {
+        static constexpr std::size_t kSeen = 16;
+        std::array<SymmetryKey, kSeen> keys{};
+        std::array<float, kSeen> values{};
+        std::size_t count = 0;
+    };
+
+    // AlphaBeta(candidate, plies, full window, false), or the same value taken
+    // from a candidate it is a turn or mirror of.
+    float CandidateValue(const Board& candidate, int plies, SymmetricValues& seen) const {
+        if constexpr (ReusesSymmetricValues()) {
+            if (auto packed = candidate.Pack(player, opponent)) {
+                const SymmetryKey key = packed->Canonical();
+                for (std::size_t i = 0; i < seen.count; ++i)
+                    if (seen.keys[i] == key)
+                        return seen.values[i];
+                const float value = AlphaBeta(candidate, plies, -kFullWindow, kFullWindow, false);
+                if (seen.count < SymmetricValues::kSeen) {
+                    seen.keys[seen.count] = key;
+                    seen.values[seen.count++] = value;
+                }
+                return value;
+            }
+        }
+        (void)seen;
+        return AlphaBeta(candidate, plies, -kFullWindow, kFullWindow, false);
+    }
 
     // Asked inside function bodies, where Game is complete.
     static constexpr bool UsesPacked() {

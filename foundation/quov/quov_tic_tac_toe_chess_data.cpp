@@ -1,5 +1,7 @@
 #include "foundation/quov/quov_tic_tac_toe_chess_data.h"
 
+#include <typeinfo>
+
 std::optional<QuovTicTacToeChessData::Packed> QuovTicTacToeChessData::Pack(int sideFirst,
                                                                            int sideSecond) const {
     const bool sides = (sideFirst == 1 && sideSecond == -1) || (sideFirst == -1 && sideSecond == 1);
@@ -20,6 +22,23 @@ std::vector<std::unique_ptr<QuovBoardData>> QuovTicTacToeChessData::NextSteps(in
         return false;
     });
     return steps;
+}
+
+std::size_t
+QuovTicTacToeChessData::NextStepsInto(int turn,
+                                      std::vector<std::unique_ptr<QuovBoardData>>& steps) const {
+    std::size_t count = 0;
+    ForEachNextStep(turn, [&](const QuovTicTacToeChessData& child) {
+        if (count == steps.size())
+            steps.push_back(std::make_unique<QuovTicTacToeChessData>(child));
+        else if (steps[count] && typeid(*steps[count]) == typeid(QuovTicTacToeChessData))
+            static_cast<QuovTicTacToeChessData&>(*steps[count]) = child;
+        else
+            steps[count] = std::make_unique<QuovTicTacToeChessData>(child);
+        ++count;
+        return false;
+    });
+    return count;
 }
 
 void QuovTicTacToeChessData::PrintData() const {

@@ -24,6 +24,35 @@ constexpr std::array<std::uint8_t, 512> TicTacToeLineCounts() {
 }
 inline constexpr std::array<std::uint8_t, 512> kTicTacToeLineCount = TicTacToeLineCounts();
 inline constexpr std::uint32_t kTicTacToeAllCells = 0x1FF;
+
+// A 9-bit cell mask under each of the square's eight symmetries (turns and
+// mirrors), one table per symmetry; the identity comes first.
+constexpr std::array<std::array<std::uint16_t, 512>, 8> TicTacToeSymmetries() {
+    std::array<std::array<std::uint16_t, 512>, 8> tables{};
+    for (int g = 0; g < 8; ++g)
+        for (std::uint32_t m = 0; m < 512; ++m) {
+            std::uint32_t out = 0;
+            for (int x = 0; x < 3; ++x)
+                for (int y = 0; y < 3; ++y) {
+                    if (!(m >> (x * 3 + y) & 1u))
+                        continue;
+                    // Turn by g % 4 quarters, then mirror x for the upper four.
+                    int tx = x, ty = y;
+                    for (int q = 0; q < g % 4; ++q) {
+                        const int t = tx;
+                        tx = ty;
+                        ty = 2 - t;
+                    }
+                    if (g >= 4)
+                        tx = 2 - tx;
+                    out |= 1u << (tx * 3 + ty);
+                }
+            tables[static_cast<std::size_t>(g)][m] = static_cast<std::uint16_t>(out);
+        }
+    return tables;
+}
+inline constexpr std::array<std::array<std::uint16_t, 512>, 8> kTicTacToeSymmetry =
+    TicTacToeSymmetries();
 } // namespace quov_detail
 
 class QuovTicTacToeChessData : public QuovBoardData {
@@ -38,6 +67,9 @@ public:
     QuovTicTacToeChessData& operator=(const QuovTicTacToeChessData&) = default;
 
     std::vector<std::unique_ptr<QuovBoardData>> NextSteps(int turn) const override;
+    // Refills tic-tac-toe boards already in `steps` in place.
+    std::size_t NextStepsInto(int turn,
+                              std::vector<std::unique_ptr<QuovBoardData>>& steps) const override;
     bool IsWin(int turn) const override { return CountLines(turn) > 0; }
     void PrintData() const override;
     bool isCanMove() const override { return CellMask(0) != 0; }
@@ -77,6 +109,8 @@ public:
     struct Packed {
         std::uint32_t cells = 0;
 
+        bool operator==(const Packed&) const = default;
+
         std::uint32_t CellMask(int value) const {
             if (value == 1)
                 return cells & 0xFFFF;
@@ -100,6 +134,19 @@ public:
                     return true;
             }
             return false;
+        }
+        // The least of the position's eight images under the square's symmetries:
+        // two positions get the same one exactly when a turn or mirror maps one
+        // onto the other.
+        Packed Canonical() const {
+            std::uint32_t least = cells;
+            for (std::size_t g = 1; g < 8; ++g) {
+                const auto& map = quov_detail::kTicTacToeSymmetry[g];
+                const std::uint32_t image =
+                    map[cells & 0x1FF] | static_cast<std::uint32_t>(map[cells >> 16]) << 16;
+                least = image < least ? image : least;
+            }
+            return Packed{least};
         }
     };
     // None unless every cell holds 0, 1 or -1 and the two sides are 1 and -1.

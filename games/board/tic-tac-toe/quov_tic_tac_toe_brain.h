@@ -10,6 +10,9 @@ class QuovTicTacToeBrain : public engine::Component,
 public:
     static constexpr float kOwnLine = 10.0f;
     static constexpr float kOpponentLine = -100.0f;
+    // Line counts do not change under a turn or mirror of the board, so the
+    // search may reuse the value of a symmetric candidate move.
+    static constexpr bool kSymmetricEvaluation = true;
 
     // The live brain of the running game (the last one created).
     static QuovTicTacToeBrain* Instance() { return instance_.get(); }

@@ -4,11 +4,13 @@
 
 #include "engine/log/log.h"
 #include "engine/random/random.h"
+#include "support/recorded_search_choices.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,15 @@ public:
     }
 };
 
+// PackedBot that also reuses the values of symmetric candidates, as the game's bot.
+class SymmetricBot : public QuovBrainOf<QuovTicTacToeChessData, SymmetricBot> {
+public:
+    static constexpr bool kSymmetricEvaluation = true;
+    template <class Position> float EvaluateBoard(const Position& board) const {
+        return LineScore(board, player, opponent);
+    }
+};
+
 // An evaluation on the board type only: the typed search stays on boards.
 class BoardBot : public QuovBrainOf<QuovTicTacToeChessData, BoardBot> {
 public:
@@ -61,6 +72,31 @@ public:
 class FiveBot : public QuovBrainOf<QuovTicTacToeChessData, FiveBot> {
 public:
     template <class Position> float EvaluateBoard(const Position&) const { return 5.0f; }
+};
+
+// A board that offers only the interface's NextSteps, so the search goes through
+// the default NextStepsInto.
+class PlainBoard : public QuovBoardData {
+public:
+    explicit PlainBoard(const QuovTicTacToeChessData& b) : board(b) {}
+    std::vector<std::unique_ptr<QuovBoardData>> NextSteps(int turn) const override {
+        std::vector<std::unique_ptr<QuovBoardData>> steps;
+        for (const auto& child : board.NextSteps(turn))
+            steps.push_back(
+                std::make_unique<PlainBoard>(static_cast<const QuovTicTacToeChessData&>(*child)));
+        return steps;
+    }
+    bool IsWin(int turn) const override { return board.IsWin(turn); }
+    void PrintData() const override {}
+    bool isCanMove() const override { return board.isCanMove(); }
+    QuovTicTacToeChessData board;
+};
+
+class PlainBot : public QuovBrain {
+public:
+    float Evaluate(const QuovBoardData& data) const override {
+        return LineScore(static_cast<const PlainBoard&>(data).board, player, opponent);
+    }
 };
 
 template <class Brain> Brain Make(const QuovTicTacToeChessData& board, int depth) {
@@ -158,6 +194,44 @@ TEST(QuovTicTacToeChessData, PackedFormAnswersLikeTheBoard) {
     EXPECT_FALSE(Board("...", "...", "...").Pack(2, -1));
 }
 
+// Turns and mirrors written out on the matrix, apart from the board's own tables.
+QuovTicTacToeChessData Image(const QuovTicTacToeChessData& board, int symmetry) {
+    QuovTicTacToeChessData out;
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y) {
+            const int images[8][2] = {{x, y},     {y, 2 - x},     {2 - x, 2 - y}, {2 - y, x},
+                                      {2 - x, y}, {2 - y, 2 - x}, {x, 2 - y},     {y, x}};
+            out.Matrix[images[symmetry][0]][images[symmetry][1]] = board.Matrix[x][y];
+        }
+    return out;
+}
+
+TEST(QuovTicTacToeChessData, CanonicalFormNamesEachSymmetryClassOnce) {
+    // Positions after n moves counted up to turns and mirrors: 1, 3, 12, 38, 108.
+    const std::size_t classes[] = {1, 3, 12, 38, 108};
+    std::vector<QuovTicTacToeChessData> layer(1);
+    int turn = 1;
+    for (std::size_t moves = 0; moves < std::size(classes); ++moves) {
+        SCOPED_TRACE(moves);
+        std::set<std::uint32_t> canonical;
+        std::vector<QuovTicTacToeChessData> next;
+        for (const auto& board : layer) {
+            const auto packed = board.Pack(-1, 1);
+            ASSERT_TRUE(packed);
+            canonical.insert(packed->Canonical().cells);
+            for (int g = 0; g < 8; ++g)
+                ASSERT_EQ(Image(board, g).Pack(-1, 1)->Canonical(), packed->Canonical());
+            board.ForEachNextStep(turn, [&](const QuovTicTacToeChessData& child) {
+                next.push_back(child);
+                return false;
+            });
+        }
+        EXPECT_EQ(canonical.size(), classes[moves]);
+        layer = std::move(next);
+        turn = -turn;
+    }
+}
+
 TEST(QuovBrain, StartsWithDefaultsAndAnEmptyTicTacToeBoard) {
     QuovBrain brain;
     EXPECT_EQ(brain.player, -1);
@@ -225,6 +299,73 @@ INSTANTIATE_TEST_SUITE_P(
                       // One cell left, no line: the full board is a draw whatever the evaluation.
                       Position{"LastCellDraws", "xox", "oxo", "ox.", 4, {2, 2}, 0.0f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One brain per path searches every row in turn, so boards kept from an earlier
+// search (a longer list of moves, another position) must not leak into a later one.
+TEST(QuovBrain, EveryPathRepeatsTheRecordedChoicesAndCoinFlips) {
+    SymmetricBot symmetric;
+    PackedBot packed;
+    BoardBot typed;
+    InterfaceBot generic;
+    PlainBot plain;
+    for (const auto& row : recorded_search::kRows) {
+        QuovTicTacToeChessData board;
+        for (int i = 0; i < 9; ++i)
+            board.Matrix[i / 3][i % 3] = row.cells[i] == 'x' ? 1 : (row.cells[i] == 'o' ? -1 : 0);
+        for (std::size_t d = 0; d < recorded_search::kDepths.size(); ++d) {
+            const char* result = row.results[d];
+            for (std::size_t s = 0; s < recorded_search::kSeeds.size(); ++s) {
+                const std::uint64_t seed = recorded_search::kSeeds[s];
+                SCOPED_TRACE(std::string(row.cells) + " side " + std::to_string(row.side) +
+                             " depth " + std::to_string(recorded_search::kDepths[d]) + " seed " +
+                             std::to_string(seed));
+                const int expectedCell = recorded_search::RecordedCell(result, s);
+                const int expectedFlips = recorded_search::RecordedFlips(result);
+                auto search = [&](QuovBrain& brain, auto&& choose, const char* path) {
+                    SCOPED_TRACE(path);
+                    brain.depth = recorded_search::kDepths[d];
+                    brain.player = row.side;
+                    brain.opponent = -row.side;
+                    engine::Random::Engine().Seed(seed);
+                    const glm::vec2 move = choose();
+                    EXPECT_EQ(static_cast<int>(move.x) * 3 + static_cast<int>(move.y),
+                              expectedCell);
+                    EXPECT_EQ(recorded_search::FlipsTaken(seed), expectedFlips);
+                };
+                auto typedMove = [&](auto& brain) {
+                    return [&] {
+                        brain.currentChessData = std::make_unique<QuovTicTacToeChessData>(board);
+                        return brain.FindNextBoard()->justMove;
+                    };
+                };
+                search(symmetric, typedMove(symmetric), "symmetric");
+                search(packed, typedMove(packed), "packed");
+                search(typed, typedMove(typed), "typed");
+                // The slow paths once per row and depth (the flips do not depend on
+                // the seed), the default refill on the shallower trees.
+                if (s != 0)
+                    continue;
+                search(
+                    generic,
+                    [&] {
+                        generic.currentChessData = std::make_unique<QuovTicTacToeChessData>(board);
+                        return MoveOf(generic.FindNextMove(0));
+                    },
+                    "interface");
+                if (recorded_search::kDepths[d] > 5)
+                    continue;
+                search(
+                    plain,
+                    [&] {
+                        plain.currentChessData = std::make_unique<PlainBoard>(board);
+                        return static_cast<const PlainBoard&>(*plain.FindNextMove(0))
+                            .board.justMove;
+                    },
+                    "default refill");
+            }
+        }
+    }
+}
 
 TEST(QuovBrain, ValuesOfTerminalPositionsFollowTheRules) {
     PackedBot bot;

@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
+#include "support/recorded_search_choices.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,35 @@ TEST_F(Bot, OpeningTiesAreSpreadByTheSeededCoinFlip) {
     EXPECT_NEAR(picks[8], kSeeds / 2, kSeeds / 10);
     EXPECT_NEAR(picks[7], kSeeds / 4, kSeeds / 10);
     EXPECT_NEAR(picks[6], kSeeds / 8, kSeeds / 10);
+}
+
+// The bot reuses the values of symmetric first moves; its cells and coin flips
+// are still those of the plain search at every level.
+TEST_F(Bot, ChoosesTheRecordedCellsWithTheRecordedCoinFlips) {
+    for (const auto& row : recorded_search::kRows) {
+        if (row.side != brain->player)
+            continue;
+        for (std::size_t d = 0; d < recorded_search::kDepths.size(); ++d) {
+            if (recorded_search::kDepths[d] < Brimo::TicTacToeController::DepthFor(0))
+                continue;
+            brain->depth = recorded_search::kDepths[d];
+            for (std::size_t s = 0; s < recorded_search::kSeeds.size(); ++s) {
+                const std::uint64_t seed = recorded_search::kSeeds[s];
+                SCOPED_TRACE(std::string(row.cells) + " depth " + std::to_string(brain->depth) +
+                             " seed " + std::to_string(seed));
+                brain->ResetBoard();
+                for (int i = 0; i < 9; ++i)
+                    brain->Board().Matrix[i / 3][i % 3] =
+                        row.cells[i] == 'x' ? 1 : (row.cells[i] == 'o' ? -1 : 0);
+                engine::Random::SeedAll(seed);
+                const glm::vec2 move = com->ChoosePos();
+                EXPECT_EQ(static_cast<int>(move.x) * 3 + static_cast<int>(move.y),
+                          recorded_search::RecordedCell(row.results[d], s));
+                EXPECT_EQ(recorded_search::FlipsTaken(seed),
+                          recorded_search::RecordedFlips(row.results[d]));
+            }
+        }
+    }
 }
 
 TEST_F(Bot, FullBoardLeavesTheBotIdleAndRandomPicksOnlyEmptyCells) {
