@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kMaxTextureSide = 16384;
 constexpr std::size_t kMaxInstances = 4096;
-constexpr std::size_t kMaxInstanceBytes = 96u << 20;
+constexpr std::size_t kMaxInstanceBytes = 40u << 20;
 // Instances larger than this are cut to the clip rectangle (and then depend on
 // their position).
 constexpr long kMaxFreeInstancePixels = 4L << 20;
@@ -109,12 +109,18 @@ void Renderer::Impl::ApplyClip() {
 }
 
 TextureId Renderer::Impl::AddTexture(SDL_Texture* tex, Image cpu) {
-    if (!tex)
+    // The software renderer draws from the CPU copy; its SDL texture is made only
+    // when a triangle path asks for one (Get), so images are not held twice.
+    if (!software)
+        cpu = Image();
+    if (!tex && cpu.Empty())
         return {};
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    int w = 0, h = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    int w = cpu.width, h = cpu.height;
+    if (tex) {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    }
     std::uint32_t index;
     if (!freeTextures.empty()) {
         index = freeTextures.back();
@@ -127,8 +133,22 @@ TextureId Renderer::Impl::AddTexture(SDL_Texture* tex, Image cpu) {
     s.texture = tex;
     s.w = w;
     s.h = h;
-    s.cpu = software ? std::move(cpu) : Image();
+    s.cpu = std::move(cpu);
     return {index + 1, s.generation};
+}
+
+SDL_Texture* Renderer::Impl::Upload(const Image& image) {
+    SDL_Texture* tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                         image.width, image.height);
+    if (!tex)
+        return nullptr;
+    std::vector<std::uint8_t> argb(image.rgba.size());
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                      image.width * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width * 4);
+    SDL_UpdateTexture(tex, nullptr, argb.data(), image.width * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return tex;
 }
 
 TextureId Renderer::Impl::AddTextureFromSurface(SDL_Surface* surf) {
@@ -139,8 +159,8 @@ TextureId Renderer::Impl::AddTextureFromSurface(SDL_Surface* surf) {
                                      std::to_string(surf->h) + " pixels is too large, not drawn");
         return {};
     }
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl, surf);
-    if (!tex) {
+    SDL_Texture* tex = software ? nullptr : SDL_CreateTextureFromSurface(sdl, surf);
+    if (!tex && !software) {
         WarnOnce("texture-create", std::string("Texture creation failed: ") + SDL_GetError());
         return {};
     }
@@ -165,12 +185,16 @@ const Renderer::Impl::TextureSlot* Renderer::Impl::Slot(TextureId id) const {
     if (id.index == 0 || id.index > textures.size())
         return nullptr;
     const TextureSlot& s = textures[id.index - 1];
-    return s.texture && s.generation == id.generation ? &s : nullptr;
+    return (s.texture || !s.cpu.Empty()) && s.generation == id.generation ? &s : nullptr;
 }
 
-SDL_Texture* Renderer::Impl::Get(TextureId id) const {
-    const TextureSlot* s = Slot(id);
-    return s ? s->texture : nullptr;
+SDL_Texture* Renderer::Impl::Get(TextureId id) {
+    if (!Slot(id))
+        return nullptr;
+    TextureSlot& s = textures[id.index - 1];
+    if (!s.texture)
+        s.texture = Upload(s.cpu);
+    return s.texture;
 }
 
 const Renderer::Impl::SpriteSlot* Renderer::Impl::Sprite(SpriteId id) const {
@@ -374,7 +398,9 @@ void Renderer::Impl::SubmitQuad(TextureId id, const glm::vec2 in[4], const glm::
             if (DrawInstance(id, *slot, in, uvs, tint))
                 return;
         }
-        texture = slot->texture;
+        texture = Get(id);
+        if (!texture)
+            return;
     }
     glm::vec2 c[4] = {in[0], in[1], in[2], in[3]};
     for (const glm::vec2& p : c)
@@ -620,16 +646,13 @@ TextureId Renderer::CreateTexture(const Image& image) {
                      std::to_string(image.height) + " pixels is too large, ignored");
         return {};
     }
-    SDL_Texture* tex = SDL_CreateTexture(m.sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                         image.width, image.height);
+    if (m.software)
+        return m.AddTexture(nullptr, image);
+    SDL_Texture* tex = m.Upload(image);
     if (!tex) {
         Log::Warning(std::string("Texture creation failed: ") + SDL_GetError());
         return {};
     }
-    std::vector<std::uint8_t> argb(image.rgba.size());
-    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
-                      image.width * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width * 4);
-    SDL_UpdateTexture(tex, nullptr, argb.data(), image.width * 4);
     return m.AddTexture(tex, image);
 }
 
@@ -651,7 +674,8 @@ bool Renderer::UpdateTexture(TextureId id, const Image& image, int x, int y, int
     SDL_ConvertPixels(rw, rh, SDL_PIXELFORMAT_RGBA32, src, image.width * 4,
                       SDL_PIXELFORMAT_ARGB8888, argb.data(), rw * 4);
     const SDL_Rect r{x0, y0, rw, rh};
-    SDL_UpdateTexture(s.texture, &r, argb.data(), rw * 4);
+    if (s.texture)
+        SDL_UpdateTexture(s.texture, &r, argb.data(), rw * 4);
     if (s.cpu.Empty())
         return true;
     for (int row = y0; row < y1; ++row) {
@@ -699,7 +723,8 @@ void Renderer::DestroyTexture(TextureId id) {
         return;
     m.DropInstances(id);
     Impl::TextureSlot& s = m.textures[id.index - 1];
-    SDL_DestroyTexture(s.texture);
+    if (s.texture)
+        SDL_DestroyTexture(s.texture);
     s.texture = nullptr;
     s.cpu = Image();
     ++s.generation;

@@ -37,7 +37,7 @@ struct RendererOptions {
     bool software = false; // window only: force SDL's software renderer
     FontPaths fonts;
     std::size_t textCacheEntries = 1024; // text textures kept (least recently used go first)
-    std::size_t textCacheBytes = 64u << 20;
+    std::size_t textCacheBytes = 16u << 20;
 };
 
 // How one sprite is placed. Sizes are in the current 2D space.

@@ -102,7 +102,8 @@ struct Renderer::Impl {
     TextureId AddTexture(SDL_Texture* texture, Image cpu = {});
     TextureId AddTextureFromSurface(SDL_Surface* surface);
     void DropInstances(TextureId id);
-    SDL_Texture* Get(TextureId id) const;
+    SDL_Texture* Get(TextureId id); // made from the CPU copy on first use
+    SDL_Texture* Upload(const Image& image);
     const TextureSlot* Slot(TextureId id) const;
     const SpriteSlot* Sprite(SpriteId id) const;
 
