@@ -348,6 +348,7 @@ bool Renderer::Impl::DrawInstance(TextureId id, const TextureSlot& slot, const g
         }
         // The instance is built with the translation's fraction removed (drawn at
         // whole pixels), so a moving sprite keeps hitting the same entry.
+        ++stats.resampled;
         auto* out = static_cast<std::uint32_t*>(pixels);
         ResampleAffine(slot.cpu, M, t - anchor, origin, size.x, size.y, glm::vec4(1.0f) * tint,
                        out, pitch / 4);

@@ -54,6 +54,7 @@ struct SpriteDraw {
 struct RenderStats {
     std::size_t drawCalls = 0; // geometry submissions since the last Clear
     std::size_t triangles = 0;
+    std::size_t resampled = 0; // software renderer: quads resampled (cache misses)
 };
 
 class Renderer {
