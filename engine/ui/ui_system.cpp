@@ -154,6 +154,7 @@ struct UiSystem::Impl {
     std::vector<Root> roots;
     std::vector<float> signature, scratch;
     std::size_t builds = 0;
+    bool stale = false; // transforms synced since the lists were built
 
     static bool On(const Object* o) { return o->activeSelf() && !o->destroyed(); }
 
@@ -358,27 +359,56 @@ struct UiSystem::Impl {
             return a.order != b.order ? a.order < b.order : a.seq < b.seq;
         });
         Capture(signature);
+        stale = false;
         ++builds;
+    }
+
+    // What the lists' walk does to transforms, without building lists: rect
+    // transforms take their layout (and pick up moved transforms).
+    void Sync(std::size_t index, const Rect& rect) {
+        const Node& n = nodes[index];
+        if (n.canvas && !n.canvas->enabled())
+            return;
+        for (std::size_t kid : n.kids) {
+            if (RectTransform* crt = nodes[kid].rt) {
+                crt->SyncTransformIn(rect);
+                Sync(kid, crt->RectIn(rect));
+            } else {
+                Sync(kid, rect);
+            }
+        }
+    }
+
+    void SyncOnly() {
+        for (const Root& r : roots)
+            Sync(r.node, r.canvas->rectTransform().rect());
+        Capture(signature);
+        stale = true;
     }
 
     // Lays the canvases out and brings the lists up to date: a new snapshot when
     // the trees changed shape, new lists when a value they depend on changed,
-    // nothing otherwise. Layout runs once per call either way.
-    void Refresh(UiSystem& self) {
+    // nothing otherwise. Layout runs once per call either way. Without `lists`
+    // (nobody draws, hit-tests or asks this frame) only the layout reaches the
+    // transforms and the lists are built when next needed.
+    void Refresh(UiSystem& self, bool needLists = true) {
         std::erase_if(canvases, [](const Handle<Canvas>& h) { return !h; });
         if (dirty || !built || !SameStructure()) {
             dirty = false;
             self.UpdateLayout();
             Snapshot();
-            BuildLists();
+            needLists ? BuildLists() : SyncOnly();
             return;
         }
         ApplyLayout();
         Capture(scratch);
         if (scratch.size() == signature.size() &&
-            std::memcmp(scratch.data(), signature.data(), scratch.size() * sizeof(float)) == 0)
+            std::memcmp(scratch.data(), signature.data(), scratch.size() * sizeof(float)) == 0) {
+            if (needLists && stale)
+                BuildLists();
             return;
-        BuildLists();
+        }
+        needLists ? BuildLists() : SyncOnly();
     }
 
     void RaycastInto(glm::vec2 p, std::vector<Object*>* all, Object** first) {
@@ -621,8 +651,9 @@ std::size_t UiSystem::listBuilds() const {
 void UiSystem::OnInput(World& world) {
     Impl& m = *impl_;
     m.world = &world;
-    m.Refresh(*this);
     const auto& touches = world.input().touches();
+    // Headless frames without fingers need the layout, not the lists.
+    m.Refresh(*this, renderer_ || !touches.empty() || !m.pointers.empty());
     std::vector<int> seen;
     for (const Touch& t : touches) {
         seen.push_back(t.fingerId);

@@ -33,6 +33,7 @@ protected:
         spare = Box(canvas, "spare", {540, 300}, {200, 200});
         spare->object().AddComponent<Image>();
         Frame(2);
+        Probe(); // headless frames leave the lists to their first use
     }
 
     std::vector<std::string> Hits(glm::vec2 p) {
@@ -62,8 +63,8 @@ TEST_F(ListsTest, UnchangedFramesAndQueriesDoNotRebuild) {
     EXPECT_EQ(ui->listBuilds(), before);
 }
 
-// Each change rebuilds the lists on the next frame, they stay put afterwards, and
-// the hits are those of a build from scratch (same elements, same order).
+// Each change rebuilds the lists on their next use, once, and the hits are those
+// of a build from scratch (same elements, same order).
 TEST_F(ListsTest, EachKindOfChangeRebuildsAndHitsMatchAFullBuild) {
     struct Case {
         const char* name;
@@ -116,14 +117,25 @@ TEST_F(ListsTest, EachKindOfChangeRebuildsAndHitsMatchAFullBuild) {
         const std::size_t builds = ui->listBuilds();
         c.change();
         Frame(2); // a destroyed object goes at the end of its frame
-        const std::size_t settled = ui->listBuilds();
-        EXPECT_GT(settled, builds);
+        // Headless and without fingers: the layout runs, the lists wait for a use.
+        EXPECT_EQ(ui->listBuilds(), builds);
         const auto now = Probe();
         EXPECT_NE(now, before);
-        EXPECT_EQ(ui->listBuilds(), settled);
+        EXPECT_EQ(ui->listBuilds(), builds + 1);
         ui->SetDirty();
         EXPECT_EQ(Probe(), now);
     }
+}
+
+TEST_F(ListsTest, HeadlessLayoutReachesTransformsWithoutLists) {
+    const std::size_t builds = ui->listBuilds();
+    a->anchoredPosition = {10, 20};
+    Frame();
+    EXPECT_EQ(ui->listBuilds(), builds);
+    // The layout moved the transform all the same (pivot in the parent's space).
+    EXPECT_EQ(glm::vec2(a->transform().localPosition()), a->PivotIn(panel->rect()));
+    Down({540, 960}); // a finger needs the lists in the input phase
+    EXPECT_EQ(ui->listBuilds(), builds + 1);
 }
 
 } // namespace
