@@ -2,9 +2,9 @@
 // A sound held in memory: interleaved float PCM in [-1, 1]. A clip may be made
 // lazily: its length is known up front and its samples are rendered on first use
 // (from any thread, once), so runs that never hear a clip never pay for it.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>

@@ -350,8 +350,8 @@ bool Renderer::Impl::DrawInstance(TextureId id, const TextureSlot& slot, const g
         // whole pixels), so a moving sprite keeps hitting the same entry.
         ++stats.resampled;
         auto* out = static_cast<std::uint32_t*>(pixels);
-        ResampleAffine(slot.cpu, M, t - anchor, origin, size.x, size.y, glm::vec4(1.0f) * tint,
-                       out, pitch / 4);
+        ResampleAffine(slot.cpu, M, t - anchor, origin, size.x, size.y, glm::vec4(1.0f) * tint, out,
+                       pitch / 4);
         // Opaque instances are copied without blending, which costs a fraction.
         bool opaque = true;
         for (int y = 0; y < size.y && opaque; ++y) {
@@ -689,15 +689,17 @@ bool Renderer::UpdateTexture(TextureId id, const Image& image, int x, int y, int
         if (inst.key.texture != id.index || inst.key.generation != id.generation)
             continue;
         glm::vec2 lo(1e30f), hi(-1e30f);
-        for (glm::vec2 c : {glm::vec2(x0, y0), glm::vec2(x1, y0), glm::vec2(x0, y1),
-                            glm::vec2(x1, y1)}) {
+        for (glm::vec2 c :
+             {glm::vec2(x0, y0), glm::vec2(x1, y0), glm::vec2(x0, y1), glm::vec2(x1, y1)}) {
             const glm::vec2 p = inst.map * c + inst.shift - glm::vec2(inst.origin);
             lo = glm::min(lo, p);
             hi = glm::max(hi, p);
         }
         const glm::vec2 reach = glm::abs(inst.map[0]) + glm::abs(inst.map[1]) + 2.0f;
-        const glm::ivec2 a = glm::clamp(glm::ivec2(glm::floor(lo - reach)), glm::ivec2(0), inst.size);
-        const glm::ivec2 b = glm::clamp(glm::ivec2(glm::ceil(hi + reach)), glm::ivec2(0), inst.size);
+        const glm::ivec2 a =
+            glm::clamp(glm::ivec2(glm::floor(lo - reach)), glm::ivec2(0), inst.size);
+        const glm::ivec2 b =
+            glm::clamp(glm::ivec2(glm::ceil(hi + reach)), glm::ivec2(0), inst.size);
         if (b.x <= a.x || b.y <= a.y)
             continue;
         const SDL_Rect sub{a.x, a.y, b.x - a.x, b.y - a.y};
@@ -864,7 +866,8 @@ void Renderer::DrawQuad(TextureId texture, const glm::vec2 corners[4], const glm
             const float top = std::round(c[3].y), bottom = std::round(c[0].y);
             if (left == right || top == bottom)
                 return;
-            const glm::vec2 snapped[4] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+            const glm::vec2 snapped[4] = {
+                {left, bottom}, {right, bottom}, {right, top}, {left, top}};
             if (m.DrawInstance(texture, *slot, snapped, uvs, tint, true))
                 return;
         } else {

@@ -87,8 +87,8 @@ gfx::TextureId SpriteCache::Texture(const void* user, const Sprite2D& sprite) {
     return id;
 }
 
-gfx::SpriteId SpriteCache::Dynamic(const void* user, const gfx::Image& image,
-                                   std::uint64_t version, const Change* change) {
+gfx::SpriteId SpriteCache::Dynamic(const void* user, const gfx::Image& image, std::uint64_t version,
+                                   const Change* change) {
     if (image.Empty())
         return {};
     DynamicEntry& e = dynamic_[user];

@@ -119,7 +119,7 @@ struct UiSystem::Impl {
     struct Node {
         Handle<Object> handle;
         Object* obj = nullptr;
-        std::vector<Object*> children;    // all of them, as the object lists them
+        std::vector<Object*> children;     // all of them, as the object lists them
         std::vector<std::uint8_t> childOn; // active and not destroyed, per child
         std::vector<const Component*> comps;
         RectTransform* rt = nullptr;
@@ -270,10 +270,9 @@ struct UiSystem::Impl {
                 const Transform& t = rt->transform();
                 glm::vec3 p = t.localPosition(), sc = t.localScale();
                 glm::quat q = t.localRotation();
-                put(rt->anchorMin.x, rt->anchorMin.y, rt->anchorMax.x, rt->anchorMax.y,
-                    rt->pivot.x, rt->pivot.y, rt->anchoredPosition.x, rt->anchoredPosition.y,
-                    rt->sizeDelta.x, rt->sizeDelta.y, p.x, p.y, p.z, sc.x, sc.y, q.w, q.x, q.y,
-                    q.z);
+                put(rt->anchorMin.x, rt->anchorMin.y, rt->anchorMax.x, rt->anchorMax.y, rt->pivot.x,
+                    rt->pivot.y, rt->anchoredPosition.x, rt->anchoredPosition.y, rt->sizeDelta.x,
+                    rt->sizeDelta.y, p.x, p.y, p.z, sc.x, sc.y, q.w, q.x, q.y, q.z);
             }
             for (const CanvasGroup* g : n.groups)
                 put(g->enabled(), g->alpha, g->blocksRaycasts, g->ignoreParentGroups);
