@@ -1,5 +1,6 @@
-// Start-up cost of synthesising every clip, and the per-frame cost of the mixer
-// with many voices; both should stay small next to a frame budget.
+// Start-up cost of the clip library (lengths only: clips render lazily), the cost
+// of rendering every clip (what the worker thread does behind a window), and the
+// per-frame cost of the mixer with many voices.
 #include "engine/audio/clip_library.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/recipe.h"
@@ -23,6 +24,17 @@ void BM_LibraryInit(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LibraryInit)->Unit(benchmark::kMillisecond);
+
+void BM_LibraryRenderAll(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    for (auto _ : state) {
+        ClipLibrary lib;
+        lib.InitFromText(BuiltInRecipes(), "bench");
+        for (const auto& name : lib.Names())
+            benchmark::DoNotOptimize(lib.Get(name)->samples().data());
+    }
+}
+BENCHMARK(BM_LibraryRenderAll)->Unit(benchmark::kMillisecond);
 
 void BM_SynthesizeMusic(benchmark::State& state) {
     auto recipes = ParseRecipes(BuiltInRecipes(), "bench");

@@ -2,6 +2,9 @@
 // (some rotated), 50 lit 3D meshes and 40 text labels (cached after the first frame).
 // Goal: under 8 ms per frame. BM_SceneFrame is a whole scene frame through the
 // render system: a camera, 200 SpriteRenderers and 50 lit MeshRenderers.
+// BM_UiImages draws an interface's worth of images and nine-slice panels through
+// the triangle path (0) and the blit path (1); BM_TurningSprites turns 50 sprites
+// a little every frame.
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
@@ -139,6 +142,112 @@ void BM_TextOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TextOnly)->Unit(benchmark::kMillisecond);
+
+// A home-like screen: a full-screen backdrop, 24 nine-slice cards and 24 icons.
+struct UiScreen {
+    std::unique_ptr<Renderer> renderer;
+    TextureId panel, icon, backdrop;
+    struct Quad {
+        TextureId tex;
+        glm::vec2 p[4], uv[4];
+        glm::vec4 tint;
+    };
+    std::vector<Quad> quads;
+
+    UiScreen() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        engine::Log::SetEcho(false);
+        renderer = Renderer::CreateOffscreen(1080, 1920);
+        ShapeDesc card;
+        card.kind = ShapeKind::RoundedRect;
+        card.width = card.height = 96;
+        card.cornerRadius = 28;
+        panel = renderer->SpriteTexture(renderer->CreateSprite(card));
+        ShapeDesc disc;
+        disc.kind = ShapeKind::Circle;
+        disc.width = disc.height = 160;
+        icon = renderer->SpriteTexture(renderer->CreateSprite(disc));
+        Image back(270, 480);
+        for (int y = 0; y < back.height; ++y)
+            for (int x = 0; x < back.width; ++x)
+                back.Set(x, y, {0.1f, 0.12f + y * 0.0004f, 0.25f, 1});
+        backdrop = renderer->CreateTexture(back);
+        Add(backdrop, {0, 0}, {1080, 1920}, {0, 0, 1, 1}, glm::vec4(1.0f));
+        for (int i = 0; i < 24; ++i) {
+            const glm::vec2 at{60 + (i % 3) * 330.0f, 200 + (i / 3) * 200.0f};
+            const glm::vec4 tint{0.3f + (i % 5) * 0.1f, 0.5f, 0.9f, 1};
+            Slices(at, {300, 170}, tint);
+            Add(icon, at + glm::vec2(20, 20), at + glm::vec2(150, 150), {0, 0, 1, 1},
+                glm::vec4(1.0f));
+        }
+    }
+    void Add(TextureId t, glm::vec2 a, glm::vec2 b, glm::vec4 uv, glm::vec4 tint) {
+        quads.push_back({t,
+                         {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}},
+                         {{uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}, {uv.x, uv.y}},
+                         tint});
+    }
+    // Nine slices of the card texture, corners of 40 units.
+    void Slices(glm::vec2 at, glm::vec2 size, glm::vec4 tint) {
+        const glm::ivec2 ts = renderer->TextureSize(panel);
+        const float bu = 40.0f / ts.x, bv = 40.0f / ts.y;
+        const float xs[4] = {at.x, at.x + 40, at.x + size.x - 40, at.x + size.x};
+        const float ys[4] = {at.y, at.y + 40, at.y + size.y - 40, at.y + size.y};
+        const float us[4] = {0, bu, 1 - bu, 1}, vs[4] = {1, 1 - bv, bv, 0};
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i)
+                Add(panel, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]},
+                    {us[i], vs[j + 1], us[i + 1], vs[j]}, tint);
+    }
+    void Frame(bool blit) {
+        renderer->Clear({0, 0, 0, 1});
+        for (const Quad& q : quads) {
+            if (blit) {
+                renderer->DrawQuad(q.tex, q.p, q.uv, q.tint);
+                continue;
+            }
+            Vertex2D v[4];
+            for (int k = 0; k < 4; ++k)
+                v[k] = {q.p[k], q.tint, q.uv[k]};
+            const std::uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
+            renderer->DrawTriangles(v, idx, q.tex);
+        }
+    }
+};
+
+void BM_UiImages(benchmark::State& state) {
+    UiScreen screen;
+    const bool blit = state.range(0) != 0;
+    screen.Frame(blit); // warm the instances
+    for (auto _ : state) {
+        screen.Frame(blit);
+        benchmark::ClobberMemory();
+    }
+    state.counters["quads"] = static_cast<double>(screen.quads.size());
+}
+BENCHMARK(BM_UiImages)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// 50 sprites turning 0.7 degrees a frame: once warm, a turn reuses the instance
+// of the whole degree it is held at instead of resampling every sprite.
+void BM_TurningSprites(benchmark::State& state) {
+    Scene scene;
+    float angle = 0;
+    std::size_t resampled = 0, frames = 0;
+    for (auto _ : state) {
+        scene.renderer->Clear({0, 0, 0, 1});
+        angle = std::fmod(angle + 0.7f, 360.0f);
+        for (std::size_t i = 0; i < 50; ++i) {
+            SpriteDraw d = scene.spriteDraws[i];
+            d.rotation = angle + static_cast<float>(i) * 7.0f;
+            scene.renderer->DrawSprite(scene.spriteOf[i], d);
+        }
+        resampled += scene.renderer->Stats().resampled;
+        ++frames;
+    }
+    state.counters["resampledPerFrame"] =
+        frames ? static_cast<double>(resampled) / static_cast<double>(frames) : 0.0;
+}
+BENCHMARK(BM_TurningSprites)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -9,6 +9,9 @@ bool AudioSystem::Init(bool headless, const std::string& recipesPath) {
     const bool device = mixer_.Init(headless);
     if (library_.size() == 0)
         library_.Init(recipesPath);
+    // Headless runs only need lengths; a device gets every clip ready in the background.
+    if (device)
+        library_.RenderInBackground();
     return device;
 }
 

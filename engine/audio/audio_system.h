@@ -12,8 +12,9 @@ namespace engine {
 class AudioSystem : public System {
 public:
     // Opens the device unless `headless` (a device that fails to open is logged and
-    // the mixer runs on the clock alone), then synthesises the library unless it was
-    // filled already. Returns true when a device is open.
+    // the mixer runs on the clock alone), then fills the library unless it was
+    // filled already (clips render lazily; with a device, on a worker thread).
+    // Returns true when a device is open.
     bool Init(bool headless,
               const std::string& recipesPath = audio::ClipLibrary::DefaultRecipesPath());
 

@@ -22,6 +22,42 @@ std::vector<Recipe> BuiltIn() {
 
 } // namespace
 
+ClipLibrary::~ClipLibrary() {
+    Join();
+}
+
+ClipLibrary::ClipLibrary(ClipLibrary&& other) noexcept {
+    *this = std::move(other);
+}
+
+ClipLibrary& ClipLibrary::operator=(ClipLibrary&& other) noexcept {
+    if (this != &other) {
+        Join();
+        other.Join();
+        clips_ = std::move(other.clips_);
+    }
+    return *this;
+}
+
+void ClipLibrary::Join() {
+    if (worker_.joinable())
+        worker_.join();
+}
+
+void ClipLibrary::RenderInBackground() {
+    Join();
+    std::vector<std::shared_ptr<const Clip>> clips;
+    for (const auto& [name, clip] : clips_)
+        if (!clip->rendered())
+            clips.push_back(clip);
+    if (clips.empty())
+        return;
+    worker_ = std::thread([clips = std::move(clips)] {
+        for (const auto& c : clips)
+            c->samples();
+    });
+}
+
 void ClipLibrary::Init(const std::string& recipesPath) {
     std::ifstream in(recipesPath, std::ios::binary);
     if (!in) {
@@ -54,9 +90,11 @@ void ClipLibrary::InitFromText(std::string_view text, std::string_view origin) {
             }
         }
     }
+    Join();
     clips_.clear();
-    for (const Recipe& r : recipes) {
-        clips_[r.name] = std::make_shared<const Clip>(Synthesize(r));
+    for (Recipe& r : recipes) {
+        std::string name = r.name;
+        clips_[std::move(name)] = std::make_shared<const Clip>(SynthesizeLazily(std::move(r)));
     }
 }
 

@@ -358,9 +358,19 @@ std::vector<float> Apply(const std::vector<float>& in, bool loop, Effect effect)
 
 } // namespace
 
+std::size_t SynthesizedFrames(const Recipe& recipe) {
+    return static_cast<std::size_t>(std::max(1LL, std::llround(recipe.length * kRate)));
+}
+
+Clip SynthesizeLazily(Recipe recipe) {
+    std::string name = recipe.name;
+    const std::size_t frames = SynthesizedFrames(recipe);
+    return Clip(std::move(name), frames,
+                [r = std::move(recipe)] { return Synthesize(r).TakeSamples(); });
+}
+
 Clip Synthesize(const Recipe& recipe) {
-    const auto frames =
-        static_cast<std::size_t>(std::max(1LL, std::llround(recipe.length * kRate)));
+    const std::size_t frames = SynthesizedFrames(recipe);
     std::vector<float> out(frames, 0.0f);
 
     for (const Layer& layer : recipe.layers) {

@@ -7,5 +7,9 @@
 namespace engine::audio {
 
 Clip Synthesize(const Recipe& recipe);
+// The number of frames Synthesize gives the recipe, without rendering it.
+std::size_t SynthesizedFrames(const Recipe& recipe);
+// A clip of the same length that renders itself on first use.
+Clip SynthesizeLazily(Recipe recipe);
 
 } // namespace engine::audio

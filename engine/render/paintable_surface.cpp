@@ -33,6 +33,8 @@ void PaintableSurface::Resize(glm::ivec2 r) {
     indices_.assign(static_cast<std::size_t>(c.x) * c.y, 0);
     counts_.assign(palette_.size(), 0);
     counts_[0] = static_cast<std::int64_t>(indices_.size());
+    changedMin_ = glm::ivec2(0);
+    changedMax_ = c;
     ++version_;
 }
 
@@ -73,6 +75,15 @@ void PaintableSurface::SetTexel(std::size_t i, std::uint8_t index) {
     --counts_[indices_[i]];
     ++counts_[index];
     indices_[i] = index;
+    const glm::ivec2 at(static_cast<int>(i % static_cast<std::size_t>(mask_.width)),
+                        static_cast<int>(i / static_cast<std::size_t>(mask_.width)));
+    if (changedMax_.x <= changedMin_.x || changedMax_.y <= changedMin_.y) {
+        changedMin_ = at;
+        changedMax_ = at + 1;
+    } else {
+        changedMin_ = glm::min(changedMin_, at);
+        changedMax_ = glm::max(changedMax_, at + 1);
+    }
     const glm::vec4 c = palette_[index];
     std::uint8_t* px = &mask_.rgba[i * 4];
     px[0] = Byte(c.r);
@@ -179,7 +190,11 @@ void PaintableSurface::Draw(SceneDrawContext& ctx) {
     const glm::vec2 reach = glm::abs(ax) + glm::abs(ay);
     if (!ctx.view.Touches(centre - reach, centre + reach))
         return;
-    const gfx::SpriteId id = ctx.sprites.Dynamic(this, mask_, version_);
+    const glm::ivec2 box = changedMax_ - changedMin_;
+    const SpriteCache::Change change{drawnVersion_, changedMin_.x, changedMin_.y, box.x, box.y};
+    const gfx::SpriteId id = ctx.sprites.Dynamic(this, mask_, version_, &change);
+    drawnVersion_ = version_;
+    changedMin_ = changedMax_ = glm::ivec2(0);
     if (!id)
         return;
     glm::mat3 unit(1.0f);

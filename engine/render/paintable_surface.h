@@ -62,6 +62,11 @@ public:
 private:
     void SetTexel(std::size_t i, std::uint8_t index);
 
+    // The box of texels changed since the version last drawn, so a draw uploads
+    // only that part.
+    glm::ivec2 changedMin_{0}, changedMax_{0};
+    std::uint64_t drawnVersion_ = 0;
+
     gfx::Image mask_;
     std::vector<std::uint8_t> indices_;
     std::vector<glm::vec4> palette_{glm::vec4(0.0f)};

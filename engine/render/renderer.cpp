@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kMaxTextureSide = 16384;
 constexpr std::size_t kMaxInstances = 4096;
-constexpr std::size_t kMaxInstanceBytes = 96u << 20;
+constexpr std::size_t kMaxInstanceBytes = 40u << 20;
 // Instances larger than this are cut to the clip rectangle (and then depend on
 // their position).
 constexpr long kMaxFreeInstancePixels = 4L << 20;
@@ -109,12 +109,18 @@ void Renderer::Impl::ApplyClip() {
 }
 
 TextureId Renderer::Impl::AddTexture(SDL_Texture* tex, Image cpu) {
-    if (!tex)
+    // The software renderer draws from the CPU copy; its SDL texture is made only
+    // when a triangle path asks for one (Get), so images are not held twice.
+    if (!software)
+        cpu = Image();
+    if (!tex && cpu.Empty())
         return {};
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    int w = 0, h = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    int w = cpu.width, h = cpu.height;
+    if (tex) {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    }
     std::uint32_t index;
     if (!freeTextures.empty()) {
         index = freeTextures.back();
@@ -127,8 +133,22 @@ TextureId Renderer::Impl::AddTexture(SDL_Texture* tex, Image cpu) {
     s.texture = tex;
     s.w = w;
     s.h = h;
-    s.cpu = software ? std::move(cpu) : Image();
+    s.cpu = std::move(cpu);
     return {index + 1, s.generation};
+}
+
+SDL_Texture* Renderer::Impl::Upload(const Image& image) {
+    SDL_Texture* tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                         image.width, image.height);
+    if (!tex)
+        return nullptr;
+    std::vector<std::uint8_t> argb(image.rgba.size());
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                      image.width * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width * 4);
+    SDL_UpdateTexture(tex, nullptr, argb.data(), image.width * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return tex;
 }
 
 TextureId Renderer::Impl::AddTextureFromSurface(SDL_Surface* surf) {
@@ -139,8 +159,8 @@ TextureId Renderer::Impl::AddTextureFromSurface(SDL_Surface* surf) {
                                      std::to_string(surf->h) + " pixels is too large, not drawn");
         return {};
     }
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl, surf);
-    if (!tex) {
+    SDL_Texture* tex = software ? nullptr : SDL_CreateTextureFromSurface(sdl, surf);
+    if (!tex && !software) {
         WarnOnce("texture-create", std::string("Texture creation failed: ") + SDL_GetError());
         return {};
     }
@@ -165,12 +185,16 @@ const Renderer::Impl::TextureSlot* Renderer::Impl::Slot(TextureId id) const {
     if (id.index == 0 || id.index > textures.size())
         return nullptr;
     const TextureSlot& s = textures[id.index - 1];
-    return s.texture && s.generation == id.generation ? &s : nullptr;
+    return (s.texture || !s.cpu.Empty()) && s.generation == id.generation ? &s : nullptr;
 }
 
-SDL_Texture* Renderer::Impl::Get(TextureId id) const {
-    const TextureSlot* s = Slot(id);
-    return s ? s->texture : nullptr;
+SDL_Texture* Renderer::Impl::Get(TextureId id) {
+    if (!Slot(id))
+        return nullptr;
+    TextureSlot& s = textures[id.index - 1];
+    if (!s.texture)
+        s.texture = Upload(s.cpu);
+    return s.texture;
 }
 
 const Renderer::Impl::SpriteSlot* Renderer::Impl::Sprite(SpriteId id) const {
@@ -204,6 +228,8 @@ std::size_t Renderer::Impl::InstanceHash::operator()(const InstanceKey& k) const
     mix(static_cast<std::uint32_t>(k.y));
     mix(static_cast<std::uint32_t>(k.w));
     mix(static_cast<std::uint32_t>(k.h));
+    for (std::int32_t v : k.uv)
+        mix(static_cast<std::uint32_t>(v));
     return static_cast<std::size_t>(h);
 }
 
@@ -220,19 +246,37 @@ void Renderer::Impl::DropInstances(TextureId id) {
     }
 }
 
-bool Renderer::Impl::DrawInstance(TextureId id, const TextureSlot& slot, const glm::vec2 c[4],
-                                  const glm::vec2 uv[4], glm::vec4 tint) {
+// Degrees a turning quad is held at: a sprite that turns a little every frame
+// reuses the instances of the angles it passed instead of resampling each frame.
+constexpr float kAngleStep = 1.0f;
+
+bool Renderer::Impl::DrawInstance(TextureId id, const TextureSlot& slot, const glm::vec2 in[4],
+                                  const glm::vec2 uv[4], glm::vec4 tint, bool exact) {
     // Texel -> output map from three corners.
     const glm::vec2 texels(static_cast<float>(slot.cpu.width), static_cast<float>(slot.cpu.height));
     const glm::vec2 s0 = uv[0] * texels, s1 = uv[1] * texels, s3 = uv[3] * texels;
     const glm::mat2 S(s1 - s0, s3 - s0);
     if (std::abs(glm::determinant(S)) < 1e-9f)
         return true;
-    const glm::mat2 M = glm::mat2(c[1] - c[0], c[3] - c[0]) * glm::inverse(S);
+    glm::vec2 c[4] = {in[0], in[1], in[2], in[3]};
+    glm::mat2 M = glm::mat2(c[1] - c[0], c[3] - c[0]) * glm::inverse(S);
     if (std::abs(glm::determinant(M)) < 1e-9f)
         return true; // degenerate: nothing to see
+    if (!exact && (std::abs(M[0][1]) > 1e-4f || std::abs(M[1][0]) > 1e-4f)) {
+        // Turned: hold it at the nearest angle step, turning about its centre.
+        const float angle = glm::degrees(std::atan2(M[0][1], M[0][0]));
+        const float held = std::round(angle / kAngleStep) * kAngleStep;
+        if (std::abs(held - angle) > 1e-3f) {
+            const float d = glm::radians(held - angle), cs = std::cos(d), sn = std::sin(d);
+            const glm::mat2 R(cs, sn, -sn, cs);
+            const glm::vec2 centre = (c[0] + c[2]) * 0.5f;
+            for (glm::vec2& p : c)
+                p = centre + R * (p - centre);
+            M = R * M;
+        }
+    }
     const glm::vec2 t = c[0] - M * s0;
-    const glm::vec2 anchor = glm::round(t);
+    glm::vec2 anchor = glm::round(t);
 
     // Output bounds relative to the anchor.
     glm::vec2 lo(1e30f), hi(-1e30f);
@@ -242,6 +286,13 @@ bool Renderer::Impl::DrawInstance(TextureId id, const TextureSlot& slot, const g
         hi = glm::max(hi, p);
     }
     glm::ivec2 origin(glm::floor(lo)), end(glm::ceil(hi));
+    if (exact) {
+        // The box itself is the placement: its corners are whole pixels already.
+        anchor = glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3]));
+        const glm::vec2 far = glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3]));
+        origin = glm::ivec2(0);
+        end = glm::ivec2(glm::round(far - anchor));
+    }
     glm::ivec2 size = end - origin;
     if (size.x <= 0 || size.y <= 0)
         return true;
@@ -255,6 +306,14 @@ bool Renderer::Impl::DrawInstance(TextureId id, const TextureSlot& slot, const g
     if (tc.a == 0)
         return true;
     key.tint = (static_cast<std::uint32_t>(tc.r) << 24) | (tc.g << 16) | (tc.b << 8) | tc.a;
+    if (exact) {
+        const glm::vec2 s2 = uv[2] * texels;
+        const float q[4] = {s0.x, s0.y, s2.x, s2.y};
+        for (int k = 0; k < 4; ++k)
+            key.uv[k] = static_cast<std::int32_t>(std::lround(q[k] * 16.0f));
+        key.w = size.x;
+        key.h = size.y;
+    }
     if (static_cast<long>(size.x) * size.y > kMaxFreeInstancePixels || size.x > 8192 ||
         size.y > 8192) {
         // Keep only what the clip rectangle shows.
@@ -289,11 +348,23 @@ bool Renderer::Impl::DrawInstance(TextureId id, const TextureSlot& slot, const g
         }
         // The instance is built with the translation's fraction removed (drawn at
         // whole pixels), so a moving sprite keeps hitting the same entry.
-        ResampleAffine(slot.cpu, M, t - anchor, origin, size.x, size.y, glm::vec4(1.0f) * tint,
-                       static_cast<std::uint32_t*>(pixels), pitch / 4);
+        ++stats.resampled;
+        auto* out = static_cast<std::uint32_t*>(pixels);
+        ResampleAffine(slot.cpu, M, t - anchor, origin, size.x, size.y, glm::vec4(1.0f) * tint, out,
+                       pitch / 4);
+        // Opaque instances are copied without blending, which costs a fraction.
+        bool opaque = true;
+        for (int y = 0; y < size.y && opaque; ++y) {
+            const std::uint32_t* row = out + static_cast<std::ptrdiff_t>(y) * (pitch / 4);
+            for (int x = 0; x < size.x; ++x)
+                if ((row[x] >> 24) != 0xFFu) {
+                    opaque = false;
+                    break;
+                }
+        }
         SDL_UnlockTexture(tex);
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        instances.push_front({key, tex, origin, size});
+        SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        instances.push_front({key, tex, origin, size, M, t - anchor, tint});
         instanceIndex[key] = instances.begin();
         instanceBytes += static_cast<std::size_t>(size.x) * size.y * 4;
         while ((instances.size() > kMaxInstances || instanceBytes > kMaxInstanceBytes) &&
@@ -315,20 +386,22 @@ bool Renderer::Impl::DrawInstance(TextureId id, const TextureSlot& slot, const g
 }
 
 void Renderer::Impl::SubmitQuad(TextureId id, const glm::vec2 in[4], const glm::vec2 uvs[4],
-                                glm::vec4 tint, bool snap) {
+                                glm::vec4 tint, bool snap, bool instance) {
     SDL_Texture* texture = nullptr;
     if (id) {
         const TextureSlot* slot = Slot(id);
         if (!slot)
             return;
-        if (software && !slot->cpu.Empty()) {
+        if (instance && software && !slot->cpu.Empty()) {
             for (int k = 0; k < 4; ++k)
                 if (!std::isfinite(in[k].x) || !std::isfinite(in[k].y))
                     return;
             if (DrawInstance(id, *slot, in, uvs, tint))
                 return;
         }
-        texture = slot->texture;
+        texture = Get(id);
+        if (!texture)
+            return;
     }
     glm::vec2 c[4] = {in[0], in[1], in[2], in[3]};
     for (const glm::vec2& p : c)
@@ -574,17 +647,77 @@ TextureId Renderer::CreateTexture(const Image& image) {
                      std::to_string(image.height) + " pixels is too large, ignored");
         return {};
     }
-    SDL_Texture* tex = SDL_CreateTexture(m.sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                         image.width, image.height);
+    if (m.software)
+        return m.AddTexture(nullptr, image);
+    SDL_Texture* tex = m.Upload(image);
     if (!tex) {
         Log::Warning(std::string("Texture creation failed: ") + SDL_GetError());
         return {};
     }
-    std::vector<std::uint8_t> argb(image.rgba.size());
-    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
-                      image.width * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width * 4);
-    SDL_UpdateTexture(tex, nullptr, argb.data(), image.width * 4);
     return m.AddTexture(tex, image);
+}
+
+bool Renderer::UpdateTexture(TextureId id, const Image& image, int x, int y, int w, int h) {
+    Impl& m = *impl_;
+    const Impl::TextureSlot* slot = m.Slot(id);
+    if (!slot || image.width != slot->w || image.height != slot->h ||
+        image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
+        return false;
+    const int x0 = std::clamp(x, 0, image.width), y0 = std::clamp(y, 0, image.height);
+    const int x1 = std::clamp(x + std::max(0, w), 0, image.width);
+    const int y1 = std::clamp(y + std::max(0, h), 0, image.height);
+    if (x1 <= x0 || y1 <= y0)
+        return true;
+    const int rw = x1 - x0, rh = y1 - y0;
+    Impl::TextureSlot& s = m.textures[id.index - 1];
+    std::vector<std::uint8_t> argb(static_cast<std::size_t>(rw) * rh * 4);
+    const std::uint8_t* src = &image.rgba[(static_cast<std::size_t>(y0) * image.width + x0) * 4];
+    SDL_ConvertPixels(rw, rh, SDL_PIXELFORMAT_RGBA32, src, image.width * 4,
+                      SDL_PIXELFORMAT_ARGB8888, argb.data(), rw * 4);
+    const SDL_Rect r{x0, y0, rw, rh};
+    if (s.texture)
+        SDL_UpdateTexture(s.texture, &r, argb.data(), rw * 4);
+    if (s.cpu.Empty())
+        return true;
+    for (int row = y0; row < y1; ++row) {
+        const std::size_t at = (static_cast<std::size_t>(row) * image.width + x0) * 4;
+        std::memcpy(&s.cpu.rgba[at], &image.rgba[at], static_cast<std::size_t>(rw) * 4);
+    }
+    // Resample only the part of each instance the changed texels reach (plus
+    // the bilinear neighbours); every pixel comes out as a full resample makes it.
+    for (Impl::Instance& inst : m.instances) {
+        if (inst.key.texture != id.index || inst.key.generation != id.generation)
+            continue;
+        glm::vec2 lo(1e30f), hi(-1e30f);
+        for (glm::vec2 c :
+             {glm::vec2(x0, y0), glm::vec2(x1, y0), glm::vec2(x0, y1), glm::vec2(x1, y1)}) {
+            const glm::vec2 p = inst.map * c + inst.shift - glm::vec2(inst.origin);
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        const glm::vec2 reach = glm::abs(inst.map[0]) + glm::abs(inst.map[1]) + 2.0f;
+        const glm::ivec2 a =
+            glm::clamp(glm::ivec2(glm::floor(lo - reach)), glm::ivec2(0), inst.size);
+        const glm::ivec2 b =
+            glm::clamp(glm::ivec2(glm::ceil(hi + reach)), glm::ivec2(0), inst.size);
+        if (b.x <= a.x || b.y <= a.y)
+            continue;
+        const SDL_Rect sub{a.x, a.y, b.x - a.x, b.y - a.y};
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(inst.texture, &sub, &pixels, &pitch) != 0)
+            continue;
+        ResampleAffine(s.cpu, inst.map, inst.shift, inst.origin + a, sub.w, sub.h, inst.tint,
+                       static_cast<std::uint32_t*>(pixels), pitch / 4);
+        SDL_UnlockTexture(inst.texture);
+        SDL_SetTextureBlendMode(inst.texture, SDL_BLENDMODE_BLEND);
+    }
+    return true;
+}
+
+bool Renderer::UpdateSprite(SpriteId id, const Image& image, int x, int y, int w, int h) {
+    const Impl::SpriteSlot* s = impl_->Sprite(id);
+    return s && s->margin == 0 && UpdateTexture(s->texture, image, x, y, w, h);
 }
 
 void Renderer::DestroyTexture(TextureId id) {
@@ -593,7 +726,8 @@ void Renderer::DestroyTexture(TextureId id) {
         return;
     m.DropInstances(id);
     Impl::TextureSlot& s = m.textures[id.index - 1];
-    SDL_DestroyTexture(s.texture);
+    if (s.texture)
+        SDL_DestroyTexture(s.texture);
     s.texture = nullptr;
     s.cpu = Image();
     ++s.generation;
@@ -709,6 +843,52 @@ void Renderer::DrawSprite(SpriteId sprite, const SpriteDraw& d) {
 
 void Renderer::DrawSprite(SpriteId sprite, const glm::mat3& transform, glm::vec4 tint) {
     DrawSpriteQuad(*impl_, sprite, transform, tint, false, false);
+}
+
+void Renderer::DrawQuad(TextureId texture, const glm::vec2 corners[4], const glm::vec2 uvs[4],
+                        glm::vec4 tint) {
+    Impl& m = *impl_;
+    glm::vec2 c[4];
+    for (int k = 0; k < 4; ++k) {
+        c[k] = m.ToOutput(corners[k]);
+        if (!std::isfinite(c[k].x) || !std::isfinite(c[k].y))
+            return;
+    }
+    const Impl::TextureSlot* slot = texture ? m.Slot(texture) : nullptr;
+    if (texture && !slot)
+        return;
+    const bool upright = Near(c[0].y, c[1].y) && Near(c[2].y, c[3].y) && Near(c[0].x, c[3].x) &&
+                         Near(c[1].x, c[2].x);
+    if (slot && m.software && !slot->cpu.Empty()) {
+        if (upright) {
+            // Whole pixels, so slices sharing an edge meet exactly.
+            const float left = std::round(c[0].x), right = std::round(c[1].x);
+            const float top = std::round(c[3].y), bottom = std::round(c[0].y);
+            if (left == right || top == bottom)
+                return;
+            const glm::vec2 snapped[4] = {
+                {left, bottom}, {right, bottom}, {right, top}, {left, top}};
+            if (m.DrawInstance(texture, *slot, snapped, uvs, tint, true))
+                return;
+        } else {
+            // A turned quad is an instance only when it shows the whole texture
+            // (its box would show the neighbouring texels otherwise).
+            bool whole = true;
+            for (int k = 0; k < 4; ++k)
+                whole = whole && (uvs[k].x == 0.0f || uvs[k].x == 1.0f) &&
+                        (uvs[k].y == 0.0f || uvs[k].y == 1.0f);
+            if (whole && m.DrawInstance(texture, *slot, c, uvs, tint))
+                return;
+        }
+    }
+    if (!texture && ToSdlColour(tint).a == 255) {
+        // An opaque plain quad needs no blending.
+        SDL_SetRenderDrawBlendMode(m.sdl, SDL_BLENDMODE_NONE);
+        m.SubmitQuad(TextureId{}, c, uvs, tint, false);
+        SDL_SetRenderDrawBlendMode(m.sdl, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    m.SubmitQuad(texture, c, uvs, tint, false, false);
 }
 
 void Renderer::FillRect(const Rect& r, glm::vec4 colour) {

@@ -37,7 +37,7 @@ struct RendererOptions {
     bool software = false; // window only: force SDL's software renderer
     FontPaths fonts;
     std::size_t textCacheEntries = 1024; // text textures kept (least recently used go first)
-    std::size_t textCacheBytes = 64u << 20;
+    std::size_t textCacheBytes = 16u << 20;
 };
 
 // How one sprite is placed. Sizes are in the current 2D space.
@@ -54,6 +54,7 @@ struct SpriteDraw {
 struct RenderStats {
     std::size_t drawCalls = 0; // geometry submissions since the last Clear
     std::size_t triangles = 0;
+    std::size_t resampled = 0; // software renderer: quads resampled (cache misses)
 };
 
 class Renderer {
@@ -95,6 +96,9 @@ public:
     // Textures and sprites.
     TextureId CreateTexture(const Image& image);
     void DestroyTexture(TextureId id);
+    // Replaces the texels of the x, y, w, h box (top-left origin) with those of
+    // `image`, which must be the texture's size; false when it is not.
+    bool UpdateTexture(TextureId id, const Image& image, int x, int y, int w, int h);
     bool IsValid(TextureId id) const;
     glm::ivec2 TextureSize(TextureId id) const;
     // Generated shape sprite; the same description returns the same sprite.
@@ -102,6 +106,8 @@ public:
     // A sprite from an image; `margin` transparent pixels per side lie outside its nominal size.
     SpriteId CreateSprite(const Image& image, int margin = 0);
     void DestroySprite(SpriteId id);
+    // UpdateTexture on an image sprite without a margin.
+    bool UpdateSprite(SpriteId id, const Image& image, int x, int y, int w, int h);
     bool IsValid(SpriteId id) const;
     TextureId SpriteTexture(SpriteId id) const; // e.g. as a 3D material texture
     std::size_t SpriteCount() const;
@@ -110,6 +116,13 @@ public:
     void DrawSprite(SpriteId sprite, const SpriteDraw& draw);
     // `transform` maps the sprite's unit square (0..1, y up) into the current space.
     void DrawSprite(SpriteId sprite, const glm::mat3& transform, glm::vec4 tint);
+    // One quad: corners bottom-left, bottom-right, top-right, top-left in the
+    // current space, with their uvs (0..1, v down); no texture = plain `tint`. On
+    // the software renderer an upright textured quad lands on whole output pixels
+    // and is copied from an exact-size instance, so the slices of a nine-slice
+    // meet without overlap or gap.
+    void DrawQuad(TextureId texture, const glm::vec2 corners[4], const glm::vec2 uvs[4],
+                  glm::vec4 tint);
     void FillRect(const Rect& rect, glm::vec4 colour);
     void DrawLine(glm::vec2 a, glm::vec2 b, float width, glm::vec4 colour);
     void DrawPolyline(std::span<const glm::vec2> points, float width, glm::vec4 colour,

@@ -29,6 +29,7 @@ struct Renderer::Impl {
         std::int32_t m[4] = {};
         std::uint32_t tint = 0;
         std::int32_t x = 0, y = 0, w = 0, h = 0; // placement, only for clipped instances
+        std::int32_t uv[4] = {};                 // texel box, only for part of a texture
         bool operator==(const InstanceKey&) const = default;
     };
     struct InstanceHash {
@@ -39,6 +40,10 @@ struct Renderer::Impl {
         SDL_Texture* texture = nullptr;
         glm::ivec2 origin{0}; // top-left relative to the rounded translation
         glm::ivec2 size{0};
+        // How it was resampled, so a texture updated in part updates it in part.
+        glm::mat2 map{1.0f};
+        glm::vec2 shift{0.0f};
+        glm::vec4 tint{1.0f};
     };
     struct SpriteSlot {
         TextureId texture;
@@ -97,16 +102,19 @@ struct Renderer::Impl {
     TextureId AddTexture(SDL_Texture* texture, Image cpu = {});
     TextureId AddTextureFromSurface(SDL_Surface* surface);
     void DropInstances(TextureId id);
-    SDL_Texture* Get(TextureId id) const;
+    SDL_Texture* Get(TextureId id); // made from the CPU copy on first use
+    SDL_Texture* Upload(const Image& image);
     const TextureSlot* Slot(TextureId id) const;
     const SpriteSlot* Sprite(SpriteId id) const;
 
     // A textured or plain quad given by its corners in output pixels, in the order
     // bottom-left, bottom-right, top-right, top-left of the image.
     void SubmitQuad(TextureId texture, const glm::vec2 corners[4], const glm::vec2 uvs[4],
-                    glm::vec4 tint, bool snap);
+                    glm::vec4 tint, bool snap, bool instance = true);
+    // `exact`: an upright quad on whole output pixels showing part of the texture,
+    // drawn over exactly its box (no soft edge spills onto a neighbouring slice).
     bool DrawInstance(TextureId id, const TextureSlot& slot, const glm::vec2 corners[4],
-                      const glm::vec2 uvs[4], glm::vec4 tint);
+                      const glm::vec2 uvs[4], glm::vec4 tint, bool exact = false);
     void SubmitMesh(const Mesh2D& mesh, SDL_Texture* texture); // positions already in output pixels
     void Submit(SDL_Texture* texture);                         // verts + indices
 };

@@ -87,14 +87,19 @@ gfx::TextureId SpriteCache::Texture(const void* user, const Sprite2D& sprite) {
     return id;
 }
 
-gfx::SpriteId SpriteCache::Dynamic(const void* user, const gfx::Image& image,
-                                   std::uint64_t version) {
+gfx::SpriteId SpriteCache::Dynamic(const void* user, const gfx::Image& image, std::uint64_t version,
+                                   const Change* change) {
     if (image.Empty())
         return {};
     DynamicEntry& e = dynamic_[user];
     e.lastUsed = frame_;
     if (e.id && e.version == version && renderer_.IsValid(e.id))
         return e.id;
+    if (e.id && change && change->since == e.version && renderer_.IsValid(e.id) &&
+        renderer_.UpdateSprite(e.id, image, change->x, change->y, change->w, change->h)) {
+        e.version = version;
+        return e.id;
+    }
     if (e.id)
         renderer_.DestroySprite(e.id);
     e.id = renderer_.CreateSprite(image, 0);

@@ -30,8 +30,15 @@ public:
     // A texture covering just the sprite's box (no soft margin), for materials
     // and particles: shapes at their own width x height.
     gfx::TextureId Texture(const void* user, const Sprite2D& sprite);
-    // A sprite of an image that changes: uploaded again when `version` differs.
-    gfx::SpriteId Dynamic(const void* user, const gfx::Image& image, std::uint64_t version);
+    // What changed in an image since one of its versions (a box of texels).
+    struct Change {
+        std::uint64_t since = 0;
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    // A sprite of an image that changes: uploaded again when `version` differs,
+    // only the changed box when `change` covers the step from the version held.
+    gfx::SpriteId Dynamic(const void* user, const gfx::Image& image, std::uint64_t version,
+                          const Change* change = nullptr);
 
     // Once per frame: ages entries and releases those unused for `maxAge` frames
     // once more than `keep` exist.

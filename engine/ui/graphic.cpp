@@ -23,6 +23,7 @@ namespace {
 struct Batch {
     std::vector<Vertex2D> verts;
     std::vector<std::uint32_t> idx;
+    bool quads = true; // only whole quads (no fan): drawn one by one through the blit path
 
     void Quad(const glm::mat3& m, glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0, glm::vec2 uv1,
               glm::vec4 col) {
@@ -36,8 +37,20 @@ struct Batch {
             idx.push_back(base + i);
     }
     void Draw(gfx::Renderer& r, gfx::TextureId tex) {
-        if (!verts.empty())
+        if (verts.empty())
+            return;
+        if (!quads) {
             r.DrawTriangles(verts, idx, tex);
+            return;
+        }
+        for (std::size_t q = 0; q + 3 < verts.size(); q += 4) {
+            glm::vec2 pos[4], uv[4];
+            for (int k = 0; k < 4; ++k) {
+                pos[k] = verts[q + k].position;
+                uv[k] = verts[q + k].uv;
+            }
+            r.DrawQuad(tex, pos, uv, verts[q].colour);
+        }
     }
 };
 
@@ -132,6 +145,7 @@ void FilledGeometry(Batch& b, const glm::mat3& m, Rect r, const TexFrame& f, con
     }
     angles.push_back(sweep);
     std::sort(angles.begin(), angles.end());
+    b.quads = false;
     auto base = static_cast<std::uint32_t>(b.verts.size());
     b.verts.push_back({Apply(m, toLocal({0.5f, 0.5f})), col, f.Uv({0.5f, 0.5f})});
     for (float rel : angles) {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <type_traits>
 #include <unordered_map>
@@ -112,6 +113,29 @@ bool Contains(const std::vector<Handle<Object>>& v, const Object* o) {
 } // namespace
 
 struct UiSystem::Impl {
+    // One object of a canvas tree as it stood at the last structural build: what
+    // the lists depend on, kept so a frame can tell whether anything moved without
+    // walking the hierarchy's components again.
+    struct Node {
+        Handle<Object> handle;
+        Object* obj = nullptr;
+        std::vector<Object*> children;     // all of them, as the object lists them
+        std::vector<std::uint8_t> childOn; // active and not destroyed, per child
+        std::vector<const Component*> comps;
+        RectTransform* rt = nullptr;
+        std::vector<CanvasGroup*> groups;
+        Canvas* canvas = nullptr; // a nested canvas (root canvases are in `roots`)
+        Mask* mask = nullptr;
+        std::vector<Graphic*> graphics;
+        std::vector<std::size_t> kids; // node indices of the children that are on
+    };
+    struct Root {
+        Canvas* canvas = nullptr;
+        std::size_t node = 0;
+        std::vector<ContentSizeFitter*> fitters; // in the order RebuildLayout runs them
+        std::vector<LayoutGroup*> groups;
+    };
+
     std::vector<Handle<Canvas>> canvases;
     std::vector<DrawList> lists;
     std::unordered_map<int, PointerState> pointers;
@@ -122,9 +146,149 @@ struct UiSystem::Impl {
     World* world = nullptr;
     int seq = 0;
 
-    void Visit(Object& obj, const Rect& rect, const glm::mat3& m, float alpha, bool blocks,
+    // Snapshot of the last build.
+    bool built = false;
+    bool dirty = true;
+    std::vector<std::pair<const Canvas*, bool>> canvasState; // registered, drawn as a root
+    std::vector<Node> nodes;
+    std::vector<Root> roots;
+    std::vector<float> signature, scratch;
+    std::size_t builds = 0;
+    bool stale = false; // transforms synced since the lists were built
+
+    static bool On(const Object* o) { return o->activeSelf() && !o->destroyed(); }
+
+    std::vector<std::pair<const Canvas*, bool>> CanvasState() const {
+        std::vector<std::pair<const Canvas*, bool>> out;
+        out.reserve(canvases.size());
+        for (const auto& h : canvases) {
+            const Canvas* c = h.get();
+            out.emplace_back(c, c && c->isActiveAndEnabled() && c->isRootCanvas());
+        }
+        return out;
+    }
+
+    std::size_t Record(Object& obj, Root& root) {
+        const std::size_t index = nodes.size();
+        nodes.emplace_back();
+        {
+            Node& n = nodes.back();
+            n.handle = obj.handle();
+            n.obj = &obj;
+            n.children = obj.children();
+            for (Object* ch : n.children)
+                n.childOn.push_back(On(ch) ? 1 : 0);
+            for (auto& c : obj.components()) {
+                n.comps.push_back(c.get());
+                if (auto* g = dynamic_cast<Graphic*>(c.get()))
+                    n.graphics.push_back(g);
+            }
+            n.rt = obj.GetComponent<RectTransform>();
+            n.groups = obj.GetComponents<CanvasGroup>();
+            if (auto* c = obj.GetComponent<Canvas>(); c && !c->isRootCanvas())
+                n.canvas = c;
+            n.mask = obj.GetComponent<Mask>();
+        }
+        // Fitters run from the leaves up, groups from the top down.
+        if (auto* g = obj.GetComponent<LayoutGroup>())
+            root.groups.push_back(g);
+        for (Object* ch : obj.children()) {
+            if (!On(ch))
+                continue;
+            const std::size_t kid = Record(*ch, root);
+            nodes[index].kids.push_back(kid);
+        }
+        if (auto* f = obj.GetComponent<ContentSizeFitter>())
+            root.fitters.push_back(f);
+        return index;
+    }
+
+    void Snapshot() {
+        nodes.clear();
+        roots.clear();
+        canvasState = CanvasState();
+        for (auto& [c, isRoot] : canvasState) {
+            if (!isRoot)
+                continue;
+            Root r;
+            r.canvas = const_cast<Canvas*>(c);
+            r.node = Record(r.canvas->object(), r);
+            roots.push_back(std::move(r));
+        }
+        built = true;
+    }
+
+    // True when no object of the trees was added, removed, re-parented, switched
+    // on or off, or changed its components since the snapshot.
+    bool SameStructure() const {
+        if (CanvasState() != canvasState)
+            return false;
+        for (const Node& n : nodes) {
+            if (n.handle.get() != n.obj || n.obj->destroyed())
+                return false;
+            const auto& ch = n.obj->children();
+            if (ch != n.children)
+                return false;
+            for (std::size_t i = 0; i < ch.size(); ++i)
+                if ((On(ch[i]) ? 1 : 0) != n.childOn[i])
+                    return false;
+            const auto& comps = n.obj->components();
+            if (comps.size() != n.comps.size())
+                return false;
+            for (std::size_t i = 0; i < comps.size(); ++i)
+                if (comps[i].get() != n.comps[i])
+                    return false;
+        }
+        return true;
+    }
+
+    void ApplyLayout() const {
+        for (const Root& r : roots) {
+            for (ContentSizeFitter* f : r.fitters)
+                if (f->enabled())
+                    f->Apply();
+            for (LayoutGroup* g : r.groups)
+                if (g->enabled())
+                    g->ApplyLayout();
+        }
+    }
+
+    // Every value the lists are computed from, in snapshot order.
+    void Capture(std::vector<float>& out) const {
+        out.clear();
+        auto put = [&out](auto... v) { (out.push_back(static_cast<float>(v)), ...); };
+        for (const Root& r : roots) {
+            RectTransform& rt = r.canvas->rectTransform();
+            Rect rect = rt.rect();
+            glm::mat3 m = rt.LocalToScreen();
+            put(r.canvas->sortingOrder, rect.x, rect.y, rect.w, rect.h);
+            for (int c = 0; c < 3; ++c)
+                put(m[c][0], m[c][1], m[c][2]);
+        }
+        for (const Node& n : nodes) {
+            if (RectTransform* rt = n.rt) {
+                const Transform& t = rt->transform();
+                glm::vec3 p = t.localPosition(), sc = t.localScale();
+                glm::quat q = t.localRotation();
+                put(rt->anchorMin.x, rt->anchorMin.y, rt->anchorMax.x, rt->anchorMax.y, rt->pivot.x,
+                    rt->pivot.y, rt->anchoredPosition.x, rt->anchoredPosition.y, rt->sizeDelta.x,
+                    rt->sizeDelta.y, p.x, p.y, p.z, sc.x, sc.y, q.w, q.x, q.y, q.z);
+            }
+            for (const CanvasGroup* g : n.groups)
+                put(g->enabled(), g->alpha, g->blocksRaycasts, g->ignoreParentGroups);
+            if (const Canvas* c = n.canvas)
+                put(c->enabled(), c->overrideSorting, c->sortingOrder);
+            if (const Mask* mk = n.mask)
+                put(mk->enabled(), mk->showMaskGraphic);
+            for (const Graphic* g : n.graphics)
+                put(g->enabled(), g->destroyed());
+        }
+    }
+
+    void Visit(std::size_t index, const Rect& rect, const glm::mat3& m, float alpha, bool blocks,
                std::optional<Rect> clip, std::size_t list) {
-        for (auto* g : obj.GetComponents<CanvasGroup>()) {
+        const Node& n = nodes[index];
+        for (auto* g : n.groups) {
             if (!g->enabled())
                 continue;
             if (g->ignoreParentGroups) {
@@ -135,7 +299,7 @@ struct UiSystem::Impl {
                 blocks = blocks && g->blocksRaycasts;
             }
         }
-        if (auto* c = obj.GetComponent<Canvas>(); c && !c->isRootCanvas()) {
+        if (Canvas* c = n.canvas) {
             if (!c->enabled())
                 return;
             if (c->overrideSorting) {
@@ -144,7 +308,7 @@ struct UiSystem::Impl {
             }
         }
         std::optional<Rect> childClip = clip;
-        Mask* mask = obj.GetComponent<Mask>();
+        Mask* mask = n.mask;
         if (mask && !mask->enabled())
             mask = nullptr;
         if (mask) {
@@ -153,9 +317,8 @@ struct UiSystem::Impl {
             Rect box = Bounds(c, 4);
             childClip = clip ? Intersect(*clip, box) : box;
         }
-        for (auto& comp : obj.components()) {
-            auto* g = dynamic_cast<Graphic*>(comp.get());
-            if (!g || g->destroyed() || !g->enabled())
+        for (Graphic* g : n.graphics) {
+            if (g->destroyed() || !g->enabled())
                 continue;
             Item it;
             it.handle = g->handle();
@@ -171,36 +334,80 @@ struct UiSystem::Impl {
             it.draw = !(mask && !mask->showMaskGraphic);
             lists[list].items.push_back(it);
         }
-        for (Object* ch : obj.children()) {
-            if (!ch->activeSelf() || ch->destroyed())
-                continue;
-            if (auto* crt = ch->GetComponent<RectTransform>()) {
+        for (std::size_t kid : n.kids) {
+            if (RectTransform* crt = nodes[kid].rt) {
                 crt->SyncTransformIn(rect);
-                Visit(*ch, crt->RectIn(rect), m * crt->LocalMatrixIn(rect), alpha, blocks,
+                Visit(kid, crt->RectIn(rect), m * crt->LocalMatrixIn(rect), alpha, blocks,
                       childClip, list);
             } else {
-                Visit(*ch, rect, m, alpha, blocks, childClip, list);
+                Visit(kid, rect, m, alpha, blocks, childClip, list);
             }
         }
     }
 
-    void Build(UiSystem& self) {
-        self.UpdateLayout();
+    void BuildLists() {
         lists.clear();
         seq = 0;
-        std::erase_if(canvases, [](const Handle<Canvas>& h) { return !h; });
-        for (auto& h : canvases) {
-            Canvas* c = h.get();
-            if (!c || !c->isActiveAndEnabled() || !c->isRootCanvas())
-                continue;
-            RectTransform& rt = c->rectTransform();
-            lists.push_back({c->sortingOrder, seq++, {}});
-            Visit(c->object(), rt.rect(), rt.LocalToScreen(), 1.0f, true, std::nullopt,
+        for (const Root& r : roots) {
+            RectTransform& rt = r.canvas->rectTransform();
+            lists.push_back({r.canvas->sortingOrder, seq++, {}});
+            Visit(r.node, rt.rect(), rt.LocalToScreen(), 1.0f, true, std::nullopt,
                   lists.size() - 1);
         }
         std::stable_sort(lists.begin(), lists.end(), [](const DrawList& a, const DrawList& b) {
             return a.order != b.order ? a.order < b.order : a.seq < b.seq;
         });
+        Capture(signature);
+        stale = false;
+        ++builds;
+    }
+
+    // What the lists' walk does to transforms, without building lists: rect
+    // transforms take their layout (and pick up moved transforms).
+    void Sync(std::size_t index, const Rect& rect) {
+        const Node& n = nodes[index];
+        if (n.canvas && !n.canvas->enabled())
+            return;
+        for (std::size_t kid : n.kids) {
+            if (RectTransform* crt = nodes[kid].rt) {
+                crt->SyncTransformIn(rect);
+                Sync(kid, crt->RectIn(rect));
+            } else {
+                Sync(kid, rect);
+            }
+        }
+    }
+
+    void SyncOnly() {
+        for (const Root& r : roots)
+            Sync(r.node, r.canvas->rectTransform().rect());
+        Capture(signature);
+        stale = true;
+    }
+
+    // Lays the canvases out and brings the lists up to date: a new snapshot when
+    // the trees changed shape, new lists when a value they depend on changed,
+    // nothing otherwise. Layout runs once per call either way. Without `lists`
+    // (nobody draws, hit-tests or asks this frame) only the layout reaches the
+    // transforms and the lists are built when next needed.
+    void Refresh(UiSystem& self, bool needLists = true) {
+        std::erase_if(canvases, [](const Handle<Canvas>& h) { return !h; });
+        if (dirty || !built || !SameStructure()) {
+            dirty = false;
+            self.UpdateLayout();
+            Snapshot();
+            needLists ? BuildLists() : SyncOnly();
+            return;
+        }
+        ApplyLayout();
+        Capture(scratch);
+        if (scratch.size() == signature.size() &&
+            std::memcmp(scratch.data(), signature.data(), scratch.size() * sizeof(float)) == 0) {
+            if (needLists && stale)
+                BuildLists();
+            return;
+        }
+        needLists ? BuildLists() : SyncOnly();
     }
 
     void RaycastInto(glm::vec2 p, std::vector<Object*>* all, Object** first) {
@@ -382,14 +589,14 @@ bool UiSystem::IsPointerOverUI(int fingerId) {
 
 // Queries rebuild the lists: the interface may have changed since the input phase.
 std::vector<Object*> UiSystem::RaycastAll(glm::vec2 screen) {
-    impl_->Build(*this);
+    impl_->Refresh(*this);
     std::vector<Object*> out;
     impl_->RaycastInto(screen, &out, nullptr);
     return out;
 }
 
 Object* UiSystem::Raycast(glm::vec2 screen) {
-    impl_->Build(*this);
+    impl_->Refresh(*this);
     return impl_->Hit(screen);
 }
 
@@ -429,13 +636,23 @@ void UiSystem::Register(Canvas& canvas) {
         if (h.get() == &canvas)
             return;
     impl_->canvases.push_back(canvas.handleAs<Canvas>());
+    impl_->dirty = true;
+}
+
+void UiSystem::SetDirty() {
+    impl_->dirty = true;
+}
+
+std::size_t UiSystem::listBuilds() const {
+    return impl_->builds;
 }
 
 void UiSystem::OnInput(World& world) {
     Impl& m = *impl_;
     m.world = &world;
-    m.Build(*this);
     const auto& touches = world.input().touches();
+    // Headless frames without fingers need the layout, not the lists.
+    m.Refresh(*this, renderer_ || !touches.empty() || !m.pointers.empty());
     std::vector<int> seen;
     for (const Touch& t : touches) {
         seen.push_back(t.fingerId);
@@ -502,7 +719,7 @@ void UiSystem::Draw(World& world, gfx::Renderer& renderer) {
         m.sprites = std::make_unique<SpriteCache>(renderer);
         m.spritesFor = &renderer;
     }
-    m.Build(*this);
+    m.Refresh(*this);
     glm::mat3 before = renderer.Transform();
     renderer.SetTransform(glm::mat3(1.0f));
     std::optional<Rect> clip;

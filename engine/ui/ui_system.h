@@ -72,6 +72,13 @@ public:
     // Canvas registry (Canvas::Awake).
     void Register(Canvas& canvas);
 
+    // The draw and hit lists are rebuilt only when something they depend on
+    // changed: the trees' shape (objects, activity, parents, components) or a
+    // value (rect transforms, transforms, groups, nested canvases, masks, the
+    // screen). SetDirty forces a rebuild on the next use; listBuilds counts them.
+    void SetDirty();
+    std::size_t listBuilds() const;
+
     struct Impl;
 
 private:

@@ -200,5 +200,44 @@ TEST_F(RecipeFileFallback, AuthoredRecipesOverrideByNameAndBadOnesKeepTheBuiltIn
     EXPECT_EQ(lib.size(), std::size(kClips) + 1);
 }
 
+// Lazy clips: the length a game waits on is there before any sample is rendered,
+// and rendering (on first read or on the worker) gives exactly the eager result.
+TEST(LazyClips, LengthIsKnownUnrenderedAndSamplesMatchTheEagerSynthesis) {
+    auto recipes = ParseRecipes(BuiltInRecipes(), "test");
+    ASSERT_TRUE(recipes);
+    ClipLibrary lib;
+    lib.InitFromText(BuiltInRecipes(), "test");
+    for (const Recipe& r : *recipes) {
+        SCOPED_TRACE(r.name);
+        auto clip = lib.Get(r.name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_FALSE(clip->rendered());
+        const Clip eager = Synthesize(r);
+        EXPECT_EQ(clip->frames(), eager.frames());
+        EXPECT_DOUBLE_EQ(clip->length(), eager.length());
+        EXPECT_FALSE(clip->rendered());
+        EXPECT_EQ(clip->samples(), eager.samples());
+        EXPECT_TRUE(clip->rendered());
+    }
+}
+
+TEST(LazyClips, BackgroundRenderingFinishesEveryClip) {
+    std::vector<std::shared_ptr<const Clip>> clips;
+    {
+        ClipLibrary lib;
+        lib.InitFromText(BuiltInRecipes(), "test");
+        lib.RenderInBackground();
+        // A play on the main thread meanwhile waits for its one clip, not for all.
+        EXPECT_EQ(lib.Get("click")->samples().size(), lib.Get("click")->frames());
+        for (const auto& name : lib.Names())
+            clips.push_back(lib.Get(name));
+    } // the library waits for its worker
+    for (const auto& c : clips) {
+        SCOPED_TRACE(c->name());
+        EXPECT_TRUE(c->rendered());
+        EXPECT_EQ(c->samples().size(), c->frames());
+    }
+}
+
 } // namespace
 } // namespace engine::audio

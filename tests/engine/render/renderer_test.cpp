@@ -381,5 +381,94 @@ TEST(RendererErrors, BadInputIsLoggedAndHarmless) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Screenshot not written"));
 }
 
+// Quads through the blit path: nine slices at fractional places meet without a
+// doubly blended seam or a gap, and match the triangle path; a turning sprite
+// reuses the instance of its whole degree; a texture updated in part draws as a
+// fresh one would.
+TEST(RendererQuads, SlicesMeetTurnsReuseAndPartialUpdatesMatch) {
+    auto r = Offscreen(300, 300, {300, 300});
+    ASSERT_TRUE(r);
+    Image half(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            half.Set(x, y, {1, 1, 1, 0.5f});
+    TextureId tex = r->CreateTexture(half);
+    ASSERT_TRUE(tex);
+    // Three by three slices of a box from 20.3 to 250.7, uvs split at 1/4 and 3/4.
+    const float xs[4] = {20.3f, 41.6f, 229.2f, 250.7f}, us[4] = {0, 0.25f, 0.75f, 1};
+    auto slices = [&](bool quads) {
+        r->Clear({0, 0, 0, 1});
+        std::vector<Vertex2D> verts;
+        std::vector<std::uint32_t> idx;
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                const glm::vec2 p[4] = {
+                    {xs[i], xs[j]}, {xs[i + 1], xs[j]}, {xs[i + 1], xs[j + 1]}, {xs[i], xs[j + 1]}};
+                const glm::vec2 uv[4] = {{us[i], 1 - us[j]},
+                                         {us[i + 1], 1 - us[j]},
+                                         {us[i + 1], 1 - us[j + 1]},
+                                         {us[i], 1 - us[j + 1]}};
+                if (quads) {
+                    r->DrawQuad(tex, p, uv, {1, 0.5f, 0.25f, 1});
+                    continue;
+                }
+                const auto base = static_cast<std::uint32_t>(verts.size());
+                for (int k = 0; k < 4; ++k)
+                    verts.push_back({p[k], {1, 0.5f, 0.25f, 1}, uv[k]});
+                for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u})
+                    idx.push_back(base + k);
+            }
+        if (!quads)
+            r->DrawTriangles(verts, idx, tex);
+        return r->ReadPixels();
+    };
+    const Image blit = slices(true), tris = slices(false);
+    const glm::vec4 inside{0.5f, 0.25f, 0.125f, 1};
+    for (float v = 23; v < 249; v += 1.0f) {
+        SCOPED_TRACE(v);
+        for (glm::vec2 p : {glm::vec2(v, 100), glm::vec2(100, v), glm::vec2(v, v)}) {
+            EXPECT_TRUE(ColourNear(Probe(blit, *r, p), inside, 0.02f));
+            EXPECT_TRUE(ColourNear(Probe(blit, *r, p), Probe(tris, *r, p), 0.02f));
+        }
+    }
+
+    ShapeDesc d;
+    d.kind = ShapeKind::RoundedRect;
+    d.width = 60;
+    d.height = 30;
+    SpriteId s = r->CreateSprite(d);
+    struct Turn {
+        float degrees;
+        std::size_t resampled;
+    };
+    const Turn turns[] = {{10.0f, 1}, {10.2f, 0}, {9.7f, 0}, {10.6f, 1}, {90.0f, 1}, {90.3f, 0}};
+    for (const Turn& t : turns) {
+        SCOPED_TRACE(t.degrees);
+        r->Clear({0, 0, 0, 1});
+        r->DrawSprite(s, {.position = {150, 150}, .size = {60, 30}, .rotation = t.degrees});
+        EXPECT_EQ(r->Stats().resampled, t.resampled);
+    }
+
+    Image paint(40, 20);
+    TextureId live = r->CreateTexture(paint);
+    auto draw = [&](TextureId id) {
+        r->Clear({0, 0, 0, 1});
+        const glm::vec2 p[4] = {{10.5f, 10}, {290, 10}, {290, 150.5f}, {10.5f, 150.5f}};
+        const glm::vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        r->DrawQuad(id, p, uv, glm::vec4(1.0f));
+        return r->ReadPixels();
+    };
+    draw(live);
+    for (int y = 5; y < 12; ++y)
+        for (int x = 20; x < 31; ++x)
+            paint.Set(x, y, {0.2f, 0.9f, 0.4f, 1});
+    ASSERT_TRUE(r->UpdateTexture(live, paint, 20, 5, 11, 7));
+    const Image updated = draw(live);
+    EXPECT_EQ(r->Stats().resampled, 0u);
+    const Image fresh = draw(r->CreateTexture(paint));
+    EXPECT_EQ(updated.rgba, fresh.rgba);
+    EXPECT_FALSE(r->UpdateTexture(live, Image(4, 4), 0, 0, 4, 4)); // another size
+}
+
 } // namespace
 } // namespace engine::gfx
