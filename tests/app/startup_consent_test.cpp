@@ -76,17 +76,21 @@ TEST_F(FirstRun, AsksForConsentOnceAndGoesHome) {
         app.Hooks().setup(world, options);
         Asked asked;
         bool home = false;
+        int upFor = 0; // frames a question has been on screen; the player reads for 2 s
         // 5 s of the gate, then the answer, then the last 5.2 s of start-up.
-        for (int frame = 0; frame < 60 * 30 && !home; ++frame) {
+        for (int frame = 0; frame < 60 * 40 && !home; ++frame) {
             world.Frame(1.0f / 60.0f);
             asked.Look(world);
+            home = world.activeScene().buildIndex == Loading::kHomeScene;
+            upFor = asked.dialogUp || asked.popupUp ? upFor + 1 : 0;
+            if (upFor < 120)
+                continue;
             if (asked.dialogUp)
                 if (auto* host = world.FindObjectOfType<Brimo::ConsentDialog>(true))
                     accept ? host->Accept() : host->Decline();
             if (asked.popupUp)
                 if (Loading* loading = Loading::Instance())
                     accept ? loading->OnUserClickAccept() : loading->OnUserClickCancel();
-            home = world.activeScene().buildIndex == Loading::kHomeScene;
         }
         ASSERT_TRUE(home) << "start-up never reached home";
         EXPECT_EQ(asked.asks.size(), 1u) << ::testing::PrintToString(asked.asks);

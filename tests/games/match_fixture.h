@@ -26,8 +26,7 @@ protected:
 
     // A game folder's authored records and pictures (`games/<kind>/<game>`).
     static void AddGameAssets(const std::string& gameFolder) {
-        engine::Assets::AddRoot(std::filesystem::path(TWINFOLD_SOURCE_DIR) / gameFolder /
-                                "assets");
+        engine::Assets::AddRoot(std::filesystem::path(TWINFOLD_SOURCE_DIR) / gameFolder / "assets");
     }
 
     // The settings of a match as the rival panel leaves them for catalogue row `entry`.

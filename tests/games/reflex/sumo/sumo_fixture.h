@@ -50,9 +50,7 @@ protected:
     }
 
     // One finger down and up again in the bottom (red) or top (blue) half.
-    void Tap(bool bottomHalf, float x = 540.0f) {
-        TapAt({x, bottomHalf ? 300.0f : 1620.0f});
-    }
+    void Tap(bool bottomHalf, float x = 540.0f) { TapAt({x, bottomHalf ? 300.0f : 1620.0f}); }
 
     // Presses Continue on a round notice that nearly stopped time.
     void DismissNotice() {
