@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -70,6 +71,7 @@ TEST_F(FirstRun, AsksForConsentOnceAndGoesHome) {
         engine::Prefs::Shared().DeleteAll();
         std::error_code ec;
         fs::remove_all(dir_, ec);
+        engine::LogCapture log;
         engine::RunOptions options;
         app::GameApp app(options);
         engine::World world;
@@ -95,6 +97,15 @@ TEST_F(FirstRun, AsksForConsentOnceAndGoesHome) {
         ASSERT_TRUE(home) << "start-up never reached home";
         EXPECT_EQ(asked.asks.size(), 1u) << ::testing::PrintToString(asked.asks);
         EXPECT_TRUE(engine::Prefs::Shared().HasKey(Loading::kConsentKey));
+        EXPECT_EQ(engine::Prefs::Shared().GetInt(Loading::kConsentKey, -1), accept ? 0 : 1);
+        // The platform put one question, and nothing else opened a form.
+        const auto said = [&](std::string_view what) {
+            return std::count_if(log.lines().begin(), log.lines().end(), [&](const auto& l) {
+                return l.text.find(what) != std::string::npos;
+            });
+        };
+        EXPECT_EQ(said("consent: asking the player"), 1);
+        EXPECT_EQ(said("privacy-options form"), 0);
         // Home for a while: nothing asks again.
         for (int frame = 0; frame < 60 * 3; ++frame) {
             world.Frame(1.0f / 60.0f);
