@@ -1,7 +1,7 @@
 JOBS ?= $(shell nproc)
 BIN := build/release/bin/twinfold
 
-.PHONY: deps build play test test-asan bench clean
+.PHONY: deps build play test test-asan bench format check-format clean
 
 deps:
 	@bash scripts/install-deps
@@ -25,6 +25,12 @@ test-asan: deps
 
 bench: build
 	@for b in build/release/bin/bench_*; do echo "== $$b"; $$b; done
+
+format: deps
+	bash scripts/check-format --fix
+
+check-format: deps
+	bash scripts/check-format
 
 clean:
 	rm -rf build

@@ -81,9 +81,7 @@ engine::Routine CountdownPanel::Count(int first, float step) {
     if (auto* s = SoundManager::Instance())
         s->Play(SFX::EndCountdown);
     co_await engine::WaitForEndOfFrame{};
-    // A count still running beside this one keeps the panel up.
-    if (--running_ <= 0)
-        Hide();
+    --running_;
     // Taken out before it runs: a handler that adds itself again for the next
     // count is kept for that count.
     if (auto* m = manager_.get(); m && !m->OnEndCountdown.Empty()) {
@@ -91,6 +89,12 @@ engine::Routine CountdownPanel::Count(int first, float step) {
         m->OnEndCountdown.Clear();
         fire.Invoke();
     }
+    // End-of-frame routines run before render, so the panel stays up until the
+    // next frame's update: "0" is drawn for its one frame. A count still running
+    // beside this one (or raised by a start handler) keeps the panel up.
+    co_await engine::NextFrame{};
+    if (running_ <= 0)
+        Hide();
 }
 
 } // namespace Brimo

@@ -1,7 +1,8 @@
 #pragma once
 // The full-screen count before play: "3", "2", "1", "0" half a second apart (or
 // the short "1", "0" a quarter second apart), then OnEndCountdown fires once and
-// is emptied. Games raise the manager's OnStartCountdown / OnStartCountdownP1;
+// is emptied at the end of the "0" frame; the panel hides at the next frame's
+// update, so "0" is drawn. Games raise the manager's OnStartCountdown / OnStartCountdownP1;
 // they never call the panel. The text it shows is kept in `currentText`; the
 // panel's look binds to `onTextChanged`.
 #include "engine/core/component.h"

@@ -202,6 +202,22 @@ void InGamePanel::SetupLayout(InGameLayout layout) {
                              std::to_string(static_cast<int>(layout)) + "; nothing is moved");
         break;
     }
+    KeepPauseByExit();
+}
+
+// The pause sits just above the exit, or just below it when the exit is in the top
+// half, so both stay in the screen margin the layout chose for them.
+void InGamePanel::KeepPauseByExit() {
+    Button* pause = PauseButton.get();
+    Button* exit = exitBtn.get();
+    if (!pause || !exit)
+        return;
+    RectTransform& prt = RectOf(pause->object());
+    const glm::vec2 at = RectOf(exit->object()).anchorMin;
+    const bool below = at.y > 0.5f;
+    Anchor(prt, at);
+    prt.pivot = {1.0f, below ? 1.0f : 0.0f};
+    prt.anchoredPosition = {-18.0f, below ? -90.0f : 90.0f};
 }
 
 void InGamePanel::SetScore(GamePlayer player, int score, ::NotiForInterAds::ScoreNotiType notiType,

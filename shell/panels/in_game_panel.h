@@ -67,6 +67,7 @@ protected:
 
 private:
     void Build();
+    void KeepPauseByExit();
     void OnOpenHome();
     engine::Routine ShowTurn(engine::Handle<engine::Object> marker);
     InGameLayout CurrentLayout() const;

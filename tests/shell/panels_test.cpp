@@ -122,6 +122,43 @@ TEST_F(Countdown, HomeInterruptsTheCountAndItsStartNeverFires) {
     EXPECT_EQ(rec.countdown.size(), 2u);
 }
 
+// The state after a whole frame is what that frame draws: each number, "0"
+// included, is on screen for at least one frame, and the panel is gone the frame
+// after the start fired.
+TEST_F(Countdown, EveryNumberIsDrawnAndThePanelGoesTheFrameAfterTheStart) {
+    for (bool shortCount : {false, true}) {
+        SCOPED_TRACE(shortCount ? "short count" : "full count");
+        bool started = false;
+        manager->OnEndCountdown.Add([&] {
+            started = true;
+            ++fired;
+        });
+        Raise(shortCount);
+        std::vector<std::string> drawn;
+        int frame = 0, zeroFrames = 0, hiddenAt = -1;
+        for (; frame < 200 && hiddenAt < 0; ++frame) {
+            world().Frame(kFrame);
+            if (!countdown->object().activeInHierarchy()) {
+                hiddenAt = frame;
+                break;
+            }
+            if (!countdown->currentText.empty() &&
+                (drawn.empty() || drawn.back() != countdown->currentText))
+                drawn.push_back(countdown->currentText);
+            // The start fires at the end of the frame that shows "0", not before.
+            EXPECT_EQ(started, countdown->currentText == "0");
+            zeroFrames += countdown->currentText == "0";
+        }
+        const std::vector<std::string> want = shortCount
+                                                  ? std::vector<std::string>{"1", "0"}
+                                                  : std::vector<std::string>{"3", "2", "1", "0"};
+        EXPECT_EQ(drawn, want);
+        EXPECT_EQ(zeroFrames, 1);
+        EXPECT_GT(hiddenAt, 0);
+    }
+    EXPECT_EQ(fired, 2);
+}
+
 TEST_F(Countdown, SetsStartAndRunsSilentlyWithSoundOff) {
     Brimo::SoundManager::Instance()->OnDisabledSound();
     manager->gameState = GameState::PLAY;

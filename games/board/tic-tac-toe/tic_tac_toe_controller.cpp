@@ -4,7 +4,9 @@
 #include "games/board/tic-tac-toe/tic_tac_toe_system.h"
 
 #include "shell/framework/match_link.h"
+#include "shell/panels/in_game_panel.h"
 
+#include "engine/core/world.h"
 #include "engine/log/log.h"
 
 #include <string>
@@ -25,8 +27,10 @@ void TicTacToeController::Awake() {
 }
 
 void TicTacToeController::Start() {
-    // The game keeps no score. The in-game bar is not part of the shell yet; its
-    // score panel is hidden here once it is.
+    // The game keeps no score: the bar's score tiles would only sit over the
+    // board's left column. The bar opens with the game, before this first frame.
+    if (auto* bar = world().FindObjectOfType<InGamePanel>(true))
+        bar->OnDisabeScorePanel.Invoke();
     SetPvPOrCom();
 }
 

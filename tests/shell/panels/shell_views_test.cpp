@@ -36,8 +36,8 @@ TEST_F(Views, CountdownShowsTheLogicsNumbersToBothPlayersAndNoStaleOne) {
             world().Frame(kFrame);
         }
         // The frame of the raise shows no number (not the last count's), then the
-        // logic's texts; its "0" comes on the frame the panel goes.
-        EXPECT_EQ(seen, (std::vector<std::string>{"", "3", "2", "1"}));
+        // logic's texts, "0" drawn before the panel goes.
+        EXPECT_EQ(seen, (std::vector<std::string>{"", "3", "2", "1", "0"}));
         EXPECT_EQ(view->shown(), "0");
         EXPECT_FALSE(Shown(countdown));
     }

@@ -2,7 +2,7 @@
 // The booted shell with the archery template registered (the authored record, or a
 // config of the test's own), helpers to start a match, drag and release a finger
 // on a half, and press Continue in the break between rounds.
-#include "shell/framework/framework_fixture.h"
+#include "games/match_fixture.h"
 
 #include "games/arcade/archery/archery.h"
 #include "games/arcade/archery/archery_arrow.h"
@@ -16,12 +16,10 @@
 #include "engine/core/time.h"
 #include "engine/physics2d/collider2d.h"
 
-#include <filesystem>
-
 namespace archery_test {
 
-using framework_test::ScoreReport;
-constexpr float kFrame = shell_test::kFrame;
+using games_test::kFrame;
+using games_test::ScoreReport;
 
 // One still layout: a column of three balls on the centre line and one ball far
 // off to the side that a straight shot never meets.
@@ -33,12 +31,11 @@ inline ArcheryConfig ColumnConfig() {
     return c;
 }
 
-class ArcheryWorld : public framework_test::FrameworkWorld {
+class ArcheryWorld : public games_test::MatchWorld {
 protected:
     void SetUp() override {
-        FrameworkWorld::SetUp();
-        engine::Assets::AddRoot(std::filesystem::path(TWINFOLD_SOURCE_DIR) /
-                                "games/arcade/archery/assets");
+        MatchWorld::SetUp();
+        AddGameAssets("games/arcade/archery");
         RegisterArchery(world());
         world().RegisterTemplate("ArcheryColumn", [](engine::World& w, engine::Object& root) {
             BuildArchery(w, root, ColumnConfig());
@@ -49,10 +46,9 @@ protected:
     // round's arrows are nocked.
     void Play(bool pvsP, BotState level = BotState::Easy, bool reduce = false,
               const char* templ = "ArcheryColumn") {
-        Begin(pvsP, level, reduce);
-        game = world().Instantiate(templ);
+        Settings(1, pvsP, level, reduce);
+        game = Arrive(templ);
         ASSERT_NE(game, nullptr);
-        world().Frame(kFrame);
         controller = game->GetComponentInChildren<ArcheryController>();
         ASSERT_NE(controller, nullptr);
         Run(2.2f);
@@ -71,7 +67,7 @@ protected:
 
     // A finger down at `from`, held two frames, dragged to `to` and lifted there.
     void Drag(glm::vec2 from, glm::vec2 to) {
-        const int id = nextFinger_++;
+        const int id = NextFinger();
         world().input().Push({id, engine::PointerEvent::Down, Screen(from)});
         world().Frame(kFrame);
         world().input().Push({id, engine::PointerEvent::Move, Screen(to)});
@@ -94,19 +90,8 @@ protected:
         return true;
     }
 
-    int Reported(GamePlayer p) const {
-        int v = 0;
-        for (const ScoreReport& s : scores)
-            if (s.player == p)
-                v = s.score;
-        return v;
-    }
-
     engine::Object* game = nullptr;
     ArcheryController* controller = nullptr;
-
-private:
-    int nextFinger_ = 100;
 };
 
 } // namespace archery_test

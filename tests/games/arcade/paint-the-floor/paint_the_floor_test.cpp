@@ -1,7 +1,7 @@
 // Paint the floor on the real template and the real shell: the start of play, the
 // painters and their paint, the shares, the clock and the result, the pick-ups and
 // their effects, the bot, the sound table, and the authored layout.
-#include "shell/shell_fixture.h"
+#include "games/match_fixture.h"
 
 #include "games/arcade/paint-the-floor/floating_joystick.h"
 #include "games/arcade/paint-the-floor/paint_decal.h"
@@ -40,17 +40,16 @@
 namespace {
 
 namespace fs = std::filesystem;
-using shell_test::kFrame;
+using games_test::kFrame;
 using Type = NotiForInterAds::ScoreNotiType;
 using Kind = engine::PointerEvent::Kind;
 using Buff = PFBuff::BuffType;
 
-class PaintMatch : public shell_test::ShellWorld {
+class PaintMatch : public games_test::MatchWorld {
 protected:
     void SetUp() override {
-        ShellWorld::SetUp();
-        engine::Assets::AddRoot(fs::path(TWINFOLD_SOURCE_DIR) /
-                                "games/arcade/paint-the-floor/assets");
+        MatchWorld::SetUp();
+        AddGameAssets("games/arcade/paint-the-floor");
         engine::AudioSystem::Of(world())->Init(true);
         RegisterPaintTheFloor(world());
         // The first catalogue row plays this game, through the shell's own start.

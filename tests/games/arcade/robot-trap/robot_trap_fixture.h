@@ -1,7 +1,7 @@
 #pragma once
 // The booted shell with the robot trap template registered, and helpers to start
 // a match, hold the waves, raise a trap by hand and stand a robot somewhere.
-#include "shell/framework/framework_fixture.h"
+#include "games/match_fixture.h"
 
 #include "games/arcade/robot-trap/register.h"
 #include "games/arcade/robot-trap/robot_character.h"
@@ -13,20 +13,17 @@
 
 #include "engine/physics2d/rigidbody2d.h"
 
-#include <filesystem>
-
 namespace robot_test {
 
-using framework_test::ScoreReport;
+using games_test::kFrame;
+using games_test::ScoreReport;
 using Pos = RobotTrapManager::Pos;
-constexpr float kFrame = shell_test::kFrame;
 
-class RobotWorld : public framework_test::FrameworkWorld {
+class RobotWorld : public games_test::MatchWorld {
 protected:
     void SetUp() override {
-        FrameworkWorld::SetUp();
-        engine::Assets::AddRoot(std::filesystem::path(TWINFOLD_SOURCE_DIR) /
-                                "games/arcade/robot-trap/assets");
+        MatchWorld::SetUp();
+        AddGameAssets("games/arcade/robot-trap");
         RegisterRobotTrap(world());
         // Catalogue row 1 of the shell's test catalogue opens the arena.
         world().RegisterTemplate("TestDuel", [](engine::World& w, engine::Object& root) {
@@ -36,10 +33,9 @@ protected:
 
     // The settings of a match, then the game itself; its first frame has run.
     void Play(bool pvsP, BotState level = BotState::Easy, bool reduce = false) {
-        Begin(pvsP, level, reduce);
-        game = world().Instantiate("RobotTrap");
+        Settings(1, pvsP, level, reduce);
+        game = Arrive("RobotTrap");
         ASSERT_NE(game, nullptr);
-        world().Frame(kFrame);
         traps = game->GetComponentInChildren<RobotTrapManager>();
         gm = game->GetComponentInChildren<BasicGameManager>();
         ASSERT_NE(traps, nullptr);
@@ -61,13 +57,8 @@ protected:
     int Traps() const {
         return static_cast<int>(traps->object().GetComponentsInChildren<RobotTrapBase>().size());
     }
-    int Reported(GamePlayer p) const {
-        int v = -1;
-        for (const ScoreReport& s : scores)
-            if (s.player == p)
-                v = s.score;
-        return v;
-    }
+    // -1 before the first report.
+    int Reported(GamePlayer p) const { return MatchWorld::Reported(p, -1); }
 
     engine::Object* game = nullptr;
     RobotTrapManager* traps = nullptr;

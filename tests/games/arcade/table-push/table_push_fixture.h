@@ -2,7 +2,7 @@
 // Table push on the real template and the real shell: the match settings the
 // rival panel leaves, the game instantiated as the manager does, and what the
 // shell hears back (scores, results, revive offers).
-#include "shell/shell_fixture.h"
+#include "games/match_fixture.h"
 
 #include "games/arcade/table-push/register.h"
 #include "games/arcade/table-push/ttb_com.h"
@@ -17,39 +17,22 @@
 namespace table_push_test {
 
 namespace fs = std::filesystem;
-using shell_test::kFrame;
-using Type = NotiForInterAds::ScoreNotiType;
+using games_test::kFrame;
+using games_test::Type;
 
-struct ScoreReport {
-    GamePlayer player;
-    int score;
-    Type type;
-    bool notice;
-};
-
-class TablePushMatch : public shell_test::ShellWorld {
+class TablePushMatch : public games_test::MatchWorld {
 protected:
     void SetUp() override {
-        ShellWorld::SetUp();
-        engine::Assets::AddRoot(fs::path(TWINFOLD_SOURCE_DIR) / "games/arcade/table-push/assets");
+        MatchWorld::SetUp();
+        AddGameAssets("games/arcade/table-push");
         RegisterTablePush(world());
-        hub->SetScoreInModeGame.Add([this](GamePlayer p, int s, Type t, bool noti, int) {
-            scores.push_back({p, s, t, noti});
-        });
-        hub->RevivalBotModeShowPopup.Add([this](const std::string& t) { offers.push_back(t); });
-        hub->OnEndModeGame.Add([this](GamePlayer p) { results.push_back(p); });
     }
 
     // The template as the manager brings it, one frame in.
     void Begin(bool pvsP, BotState level = BotState::Normal, bool reduce = true) {
-        manager->currentMode = ModeGameSheet::Get(1);
-        manager->PvsP = pvsP;
-        manager->botState = level;
-        manager->UseReduceWinPoint = reduce;
-        manager->gameState = GameState::START;
-        game = world().Instantiate("TablePush");
+        Settings(1, pvsP, level, reduce);
+        game = Arrive("TablePush");
         ASSERT_NE(game, nullptr);
-        world().Frame(kFrame);
         ctl = game->GetComponentInChildren<TTBController>();
         ASSERT_NE(ctl, nullptr);
         gameplay = ctl->Gameplay.get();
@@ -83,9 +66,6 @@ protected:
     engine::Object* game = nullptr;
     TTBController* ctl = nullptr;
     TTBGameplay* gameplay = nullptr;
-    std::vector<ScoreReport> scores;
-    std::vector<std::string> offers;
-    std::vector<GamePlayer> results;
 };
 
 } // namespace table_push_test

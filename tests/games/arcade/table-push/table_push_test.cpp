@@ -124,7 +124,7 @@ TEST_F(TablePush, ATablePushedOverALineScoresShowsTheBannerAndTheSetIsRebuilt) {
             EXPECT_EQ(scores[0].player, c.scorer);
             EXPECT_EQ(scores[0].score, 1);
             EXPECT_EQ(scores[0].type, Type::HasScore);
-            EXPECT_TRUE(scores[0].notice);
+            EXPECT_TRUE(scores[0].isNoti);
             Continue();
             EXPECT_TRUE(Shown(c.banner));
             EXPECT_FALSE(Shown(c.scorer == GamePlayer::P1 ? "WinRed" : "WinBlue"));

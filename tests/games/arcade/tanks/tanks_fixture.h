@@ -2,7 +2,7 @@
 // The booted shell with the tanks game started through the catalogue (row 1 plays
 // the tanks template): the scores and offers the in-game bar heard, the game's
 // parts, touches on its sticks, and shells shot by hand.
-#include "shell/shell_fixture.h"
+#include "games/match_fixture.h"
 
 #include "games/arcade/tanks/register.h"
 #include "games/arcade/tanks/tank_com_shot.h"
@@ -24,26 +24,16 @@
 
 namespace tanks_test {
 
-using shell_test::kFrame;
+using games_test::kFrame;
 
-struct Score {
-    GamePlayer player;
-    int score;
-};
-
-class TanksWorld : public shell_test::ShellWorld {
+class TanksWorld : public games_test::MatchWorld {
 protected:
     void SetUp() override {
-        ShellWorld::SetUp();
+        MatchWorld::SetUp();
         RegisterTanks(world());
         world().RegisterTemplate("TestDuel", [this](engine::World& w, engine::Object& root) {
             BuildTanks(w, root, config);
         });
-        hub->SetScoreInModeGame.Add(
-            [this](GamePlayer p, int s, NotiForInterAds::ScoreNotiType, bool, int) {
-                scores.push_back({p, s});
-            });
-        hub->RevivalBotModeShowPopup.Add([this](const std::string& t) { offers.push_back(t); });
     }
 
     // Starts row 1 the way the rival panel does (or replays it from the result
@@ -120,13 +110,8 @@ protected:
         world().Frame(kFrame);
     }
 
-    RevivalBotMode* Popup() { return hub->object().GetComponentInChildren<RevivalBotMode>(true); }
-    int LastScore(GamePlayer p) const {
-        for (auto it = scores.rbegin(); it != scores.rend(); ++it)
-            if (it->player == p)
-                return it->score;
-        return -1;
-    }
+    // -1 before the first report.
+    int LastScore(GamePlayer p) const { return Reported(p, -1); }
 
     TanksConfig config;
     Brimo::TanksController* controller = nullptr;
@@ -134,8 +119,6 @@ protected:
     TanksMovement* blue = nullptr;
     TanksShot* redShot = nullptr;
     TanksShot* blueShot = nullptr;
-    std::vector<Score> scores;
-    std::vector<std::string> offers;
     std::map<int, glm::vec2> held;
 };
 

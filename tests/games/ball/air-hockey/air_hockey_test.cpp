@@ -1,6 +1,6 @@
 // Air hockey on the real table and the real shell: serves, goals, the end of the
 // match, the revive offer, finger input and the bot.
-#include "shell/shell_fixture.h"
+#include "games/match_fixture.h"
 
 #include "games/ball/air-hockey/ai_hockey_paddle.h"
 #include "games/ball/air-hockey/air_hockey_config.h"
@@ -26,39 +26,23 @@
 namespace {
 
 namespace fs = std::filesystem;
-using shell_test::kFrame;
-using Type = NotiForInterAds::ScoreNotiType;
+using games_test::kFrame;
+using games_test::Type;
 using Kind = engine::PointerEvent::Kind;
 
-struct ScoreReport {
-    GamePlayer player;
-    int score;
-    bool notice;
-};
-
-class AirHockeyMatch : public shell_test::ShellWorld {
+class AirHockeyMatch : public games_test::MatchWorld {
 protected:
     void SetUp() override {
-        ShellWorld::SetUp();
-        engine::Assets::AddRoot(fs::path(TWINFOLD_SOURCE_DIR) / "games/ball/air-hockey/assets");
+        MatchWorld::SetUp();
+        AddGameAssets("games/ball/air-hockey");
         RegisterAirHockey(world());
-        hub->SetScoreInModeGame.Add([this](GamePlayer p, int s, Type, bool noti, int) {
-            scores.push_back({p, s, noti});
-        });
-        hub->RevivalBotModeShowPopup.Add(
-            [this](const std::string& text) { popups.push_back(text); });
     }
 
     // The template as the manager brings it: state START, settings read at start.
     void Begin(bool pvsP, BotState level = BotState::Normal, bool reduce = true) {
-        manager->currentMode = ModeGameSheet::Get(1);
-        manager->PvsP = pvsP;
-        manager->botState = level;
-        manager->UseReduceWinPoint = reduce;
-        manager->gameState = GameState::START;
-        game = world().Instantiate("AirHockey");
+        Settings(1, pvsP, level, reduce);
+        game = Arrive("AirHockey");
         ASSERT_NE(game, nullptr);
-        world().Frame(kFrame);
         ctl = AirHockeyController::Instance();
         ASSERT_NE(ctl, nullptr);
         puckRb = ctl->puck->GetComponent<engine::Rigidbody2D>();
@@ -110,8 +94,6 @@ protected:
     engine::Object* game = nullptr;
     AirHockeyController* ctl = nullptr;
     engine::Rigidbody2D* puckRb = nullptr;
-    std::vector<ScoreReport> scores;
-    std::vector<std::string> popups;
 };
 
 // ---- serves and goals --------------------------------------------------------
@@ -148,7 +130,7 @@ TEST_F(AirHockeyMatch, AGoalCountsAndTheScorerServesASecondLaterWithPaddlesReset
         ASSERT_EQ(scores.size(), 1u);
         EXPECT_EQ(scores[0].player, scorer);
         EXPECT_EQ(scores[0].score, 1);
-        EXPECT_TRUE(scores[0].notice);
+        EXPECT_TRUE(scores[0].isNoti);
         EXPECT_EQ(manager->gameState, GameState::PAUSE);
         EXPECT_EQ(ctl->player1->touchID, -1) << "a goal releases both fingers";
         EXPECT_EQ(ctl->player2->touchID, -1);
@@ -212,7 +194,7 @@ TEST_F(AirHockeyMatch, ATwoPlayerMatchEndsWhenASideReachesTheTarget) {
         Score(c.scorer);
         EXPECT_EQ(Count(c.result), 1);
         EXPECT_EQ(manager->gameState, GameState::END);
-        EXPECT_TRUE(popups.empty()) << "no revive offer between two players";
+        EXPECT_TRUE(offers.empty()) << "no revive offer between two players";
         world().Destroy(game);
         Frames(1);
         CloseAds();
@@ -234,7 +216,7 @@ TEST_F(AirHockeyMatch, TheBotsLastGoalOffersARevivalAndReviveResetsTheBotAndLets
         if (goal < 2)
             Frames(65);
     }
-    ASSERT_EQ(popups, std::vector<std::string>{StringPopupRevivalBotMode::ReviveSamePoint});
+    ASSERT_EQ(offers, std::vector<std::string>{StringPopupRevivalBotMode::ReviveSamePoint});
     EXPECT_FALSE(Saw("end P2")) << "the bot's win waits for the popup";
     EXPECT_EQ(manager->gameState, GameState::PAUSE);
     RevivalBotMode* popup = Popup();
@@ -246,7 +228,7 @@ TEST_F(AirHockeyMatch, TheBotsLastGoalOffersARevivalAndReviveResetsTheBotAndLets
     ASSERT_EQ(scores.size(), 1u);
     EXPECT_EQ(scores[0].player, GamePlayer::P2);
     EXPECT_EQ(scores[0].score, 0);
-    EXPECT_FALSE(scores[0].notice);
+    EXPECT_FALSE(scores[0].isNoti);
     EXPECT_EQ(ctl->_scoreP1, 1) << "player 1 keeps his goals";
     EXPECT_EQ(manager->gameState, GameState::PLAY);
     Frames(65);
@@ -259,9 +241,9 @@ TEST_F(AirHockeyMatch, TheBotsLastGoalOffersARevivalAndReviveResetsTheBotAndLets
         Continue();
         Frames(65);
     }
-    EXPECT_EQ(popups.size(), 1u);
+    EXPECT_EQ(offers.size(), 1u);
     Score(GamePlayer::P2);
-    EXPECT_EQ(popups.size(), 2u);
+    EXPECT_EQ(offers.size(), 2u);
     Popup()->OnClickClose();
     EXPECT_EQ(Count("end P2"), 1);
 }

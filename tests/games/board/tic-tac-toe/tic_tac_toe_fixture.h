@@ -2,7 +2,7 @@
 // A tic-tac-toe match in the booted shell: the real template, the real countdown,
 // taps pushed as pointer events at the cells' screen points, and a journal of the
 // turns and results the shell heard.
-#include "shell/shell_fixture.h"
+#include "games/match_fixture.h"
 
 #include "games/board/tic-tac-toe/quov_tic_tac_toe_brain.h"
 #include "games/board/tic-tac-toe/register.h"
@@ -12,7 +12,6 @@
 
 #include "engine/render/camera.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,10 +21,10 @@ struct Move {
     int x, y;
 };
 
-class TicTacToeMatch : public shell_test::ShellWorld {
+class TicTacToeMatch : public games_test::MatchWorld {
 protected:
     void SetUp() override {
-        ShellWorld::SetUp();
+        MatchWorld::SetUp();
         world().RegisterTemplate("TicTacToe", [](engine::World& w, engine::Object& root) {
             BuildTicTacToe(w, root, TicTacToeConfig{});
         });
@@ -34,7 +33,7 @@ protected:
     }
     void TearDown() override {
         TicTacToeSystem::fistPlayer = 1;
-        ShellWorld::TearDown();
+        MatchWorld::TearDown();
     }
 
     // A match as the shell starts one; returns once the countdown is over.
@@ -42,10 +41,7 @@ protected:
         if (engine::Object* old = game.get())
             world().Destroy(old);
         world().Frame(shell_test::kFrame);
-        manager->currentMode = ModeGameSheet::Get(1);
-        manager->PvsP = pvsP;
-        manager->botState = level;
-        manager->gameState = GameState::START;
+        Settings(1, pvsP, level, manager->UseReduceWinPoint);
         countdownOver = -1;
         rec.events.clear();
         turns.clear();
@@ -58,16 +54,6 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return countdownOver >= 0; }, 3.0f));
     }
 
-    // Frames until `done` holds; false when `seconds` pass first.
-    bool RunUntil(const std::function<bool()>& done, float seconds) {
-        const long frames = std::lround(seconds / shell_test::kFrame);
-        for (long i = 0; i < frames; ++i) {
-            if (done())
-                return true;
-            world().Frame(shell_test::kFrame);
-        }
-        return done();
-    }
     // Until a person may tap for `player` (1 or 2).
     bool WaitForTurn(int player) {
         return RunUntil([&] { return system->canTouch && system->isPlayer1Turn == player; }, 3.0f);
@@ -79,12 +65,7 @@ protected:
         return glm::vec2(system->mainCamera->WorldToScreenPoint(cell));
     }
     // A quick tap: down for one frame, up the next.
-    void Tap(int x, int y, int finger = 0) {
-        world().input().Push({finger, engine::PointerEvent::Down, ScreenOf(x, y)});
-        world().Frame(shell_test::kFrame);
-        world().input().Push({finger, engine::PointerEvent::Up, ScreenOf(x, y)});
-        world().Frame(shell_test::kFrame);
-    }
+    void Tap(int x, int y, int finger = 0) { TapAt(ScreenOf(x, y), finger); }
 
     int Pieces(const std::string& kind) const {
         int n = 0;

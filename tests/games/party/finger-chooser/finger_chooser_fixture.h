@@ -1,7 +1,7 @@
 #pragma once
 // The booted shell with the finger chooser's templates registered, fingers to put
 // down, move and lift, and what a player sees of the markers.
-#include "shell/shell_fixture.h"
+#include "games/match_fixture.h"
 
 #include "games/party/finger-chooser/finger_chooser_modes.h"
 #include "games/party/finger-chooser/register.h"
@@ -13,33 +13,27 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace finger_test {
 
-constexpr float kFrame = shell_test::kFrame;
+using games_test::kFrame;
 
-class FingerWorld : public shell_test::ShellWorld {
+class FingerWorld : public games_test::MatchWorld {
 protected:
     void SetUp() override {
-        ShellWorld::SetUp();
-        engine::Assets::AddRoot(std::filesystem::path(TWINFOLD_SOURCE_DIR) /
-                                "games/party/finger-chooser/assets");
+        MatchWorld::SetUp();
+        AddGameAssets("games/party/finger-chooser");
         RegisterFingerChooser(world());
-        manager->currentMode = ModeGameSheet::Get(87);
-        manager->PvsP = false;
-        manager->gameState = GameState::START;
+        Settings(87, false, manager->botState, manager->UseReduceWinPoint);
     }
 
     // Opens a mode; its first frame has run.
     template <class M = FingerChooserMode> M* Open(const std::string& name) {
-        game = world().Instantiate(name);
-        EXPECT_NE(game, nullptr) << name;
+        game = Arrive(name);
         if (!game)
             return nullptr;
-        world().Frame(kFrame);
         mode = game->GetComponentInChildren<FingerChooserMode>();
         EXPECT_NE(mode, nullptr);
         return dynamic_cast<M*>(mode);

@@ -1,7 +1,7 @@
 #pragma once
 // The booted shell with the spin wheel template registered, a tool opened from an
 // authored label list, and taps on its buttons through the real touch path.
-#include "shell/framework/framework_fixture.h"
+#include "games/match_fixture.h"
 
 #include "games/party/spin-wheel/register.h"
 #include "games/party/spin-wheel/spw_add_result_panel.h"
@@ -16,20 +16,18 @@
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/ui/make.h"
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
 namespace wheel_test {
 
-constexpr float kFrame = shell_test::kFrame;
+using games_test::kFrame;
 using Labels = std::vector<std::string>;
 
-class WheelWorld : public framework_test::FrameworkWorld {
+class WheelWorld : public games_test::MatchWorld {
 protected:
     void SetUp() override {
-        FrameworkWorld::SetUp();
-        engine::Assets::AddRoot(std::filesystem::path(TWINFOLD_SOURCE_DIR) /
-                                "games/party/spin-wheel/assets");
+        MatchWorld::SetUp();
+        AddGameAssets("games/party/spin-wheel");
         RegisterSpinWheel(world());
     }
 
@@ -40,9 +38,8 @@ protected:
         shell_test::WriteFile(assets_ / "SpinWheel.json", j.dump());
         manager->currentMode = ModeGameSheet::Get(89);
         manager->gameState = GameState::HOME;
-        game = world().Instantiate("SpinWheel");
+        game = Arrive("SpinWheel");
         ASSERT_NE(game, nullptr);
-        world().Frame(kFrame);
         controller = SPW_SpinWheelController::Instance();
         ASSERT_NE(controller, nullptr);
         editor = controller->addResultSpinWheel.get();
@@ -65,12 +62,7 @@ protected:
     void Tap(engine::ui::Button* b) {
         ASSERT_NE(b, nullptr);
         const auto c = b->object().GetComponent<engine::ui::RectTransform>()->GetScreenCorners();
-        const glm::vec2 at = (c[0] + c[2]) * 0.5f;
-        const int id = nextFinger_++;
-        world().input().Push({id, engine::PointerEvent::Down, at});
-        world().Frame(kFrame);
-        world().input().Push({id, engine::PointerEvent::Up, at});
-        world().Frame(kFrame);
+        TapAt((c[0] + c[2]) * 0.5f);
     }
 
     // Types into a row's field and ends the edit, as the keyboard's Return does.
@@ -83,16 +75,6 @@ protected:
         world().Frame(kFrame);
     }
 
-    // Runs until `done` holds or `limit` seconds have passed; true when it held.
-    template <class F> bool RunUntil(F done, float limit) {
-        for (float t = 0; t < limit; t += kFrame) {
-            if (done())
-                return true;
-            world().Frame(kFrame);
-        }
-        return done();
-    }
-
     bool Shown(engine::Component* panel) const {
         return panel && panel->object().activeInHierarchy();
     }
@@ -101,9 +83,6 @@ protected:
     SPW_SpinWheelController* controller = nullptr;
     SPW_AddResultSpinWheelPanel* editor = nullptr;
     SPW_SpinWheel* wheel = nullptr;
-
-private:
-    int nextFinger_ = 100;
 };
 
 } // namespace wheel_test

@@ -1,7 +1,7 @@
 #pragma once
 // The booted shell with the sumo template registered, helpers to start a match,
 // tap a half of the screen, stand a wrestler somewhere and dismiss round notices.
-#include "shell/framework/framework_fixture.h"
+#include "games/match_fixture.h"
 
 #include "games/reflex/sumo/register.h"
 #include "games/reflex/sumo/sumo_com.h"
@@ -13,28 +13,24 @@
 #include "engine/physics2d/rigidbody2d.h"
 #include "services/notices/noti_for_inter_ads.h"
 
-#include <filesystem>
-
 namespace sumo_test {
 
-using framework_test::ScoreReport;
-constexpr float kFrame = shell_test::kFrame;
+using games_test::kFrame;
+using games_test::ScoreReport;
 
-class SumoWorld : public framework_test::FrameworkWorld {
+class SumoWorld : public games_test::MatchWorld {
 protected:
     void SetUp() override {
-        FrameworkWorld::SetUp();
-        engine::Assets::AddRoot(std::filesystem::path(TWINFOLD_SOURCE_DIR) /
-                                "games/reflex/sumo/assets");
+        MatchWorld::SetUp();
+        AddGameAssets("games/reflex/sumo");
         RegisterSumo(world());
     }
 
     // The settings of a match, then the game itself; its first frame has run.
     void Play(bool pvsP, BotState level = BotState::Easy, bool reduce = false) {
-        Begin(pvsP, level, reduce);
-        game = world().Instantiate("Sumo");
+        Settings(1, pvsP, level, reduce);
+        game = Arrive("Sumo");
         ASSERT_NE(game, nullptr);
-        world().Frame(kFrame);
         controller = game->GetComponentInChildren<Brimo::SumoController>();
         ASSERT_NE(controller, nullptr);
         scores.clear();
@@ -54,14 +50,7 @@ protected:
     }
 
     // One finger down and up again in the bottom (red) or top (blue) half.
-    void Tap(bool bottomHalf, float x = 540.0f) {
-        const glm::vec2 at{x, bottomHalf ? 300.0f : 1620.0f};
-        const int id = nextFinger_++;
-        world().input().Push({id, engine::PointerEvent::Down, at});
-        world().Frame(kFrame);
-        world().input().Push({id, engine::PointerEvent::Up, at});
-        world().Frame(kFrame);
-    }
+    void Tap(bool bottomHalf, float x = 540.0f) { TapAt({x, bottomHalf ? 300.0f : 1620.0f}); }
 
     // Presses Continue on a round notice that nearly stopped time.
     void DismissNotice() {
@@ -72,15 +61,6 @@ protected:
             return;
         noti->ContinueRedOnClick();
         CloseAds();
-    }
-
-    // Rounds as the in-game bar was told them, last report per side.
-    int Reported(GamePlayer p) const {
-        int v = 0;
-        for (const ScoreReport& s : scores)
-            if (s.player == p)
-                v = s.score;
-        return v;
     }
 
     // Stands the side's wrestler beyond the far line (the rival further out) and
@@ -100,9 +80,6 @@ protected:
 
     engine::Object* game = nullptr;
     Brimo::SumoController* controller = nullptr;
-
-private:
-    int nextFinger_ = 100;
 };
 
 } // namespace sumo_test
