@@ -59,7 +59,7 @@ engine::ui::Button* Button(engine::ui::Parent parent, std::string name, std::str
                            glm::vec2 at, glm::vec2 size, glm::vec4 colour, float fontSize = 56) {
     auto* b = engine::ui::MakeButton(parent, std::move(name), std::move(label), size, colour);
     RectOf(b)->anchoredPosition = at;
-    if (auto* t = b->object().GetComponentInChildren<engine::ui::Text>()) {
+    if (auto* t = b->object().GetComponentInChildren<engine::ui::Text>(true)) {
         t->fontSize = fontSize;
         t->bold = true;
     }
@@ -261,9 +261,7 @@ void BuildSpinWheel(engine::World& world, engine::Object& root, const SpinWheelC
     auto* result = BuildResult(*canvas);
     auto* reset = BuildReset(*canvas);
 
-    // Wired while inactive, so the controller wakes with its lists and parts set.
     engine::Object* controllerObj = world.CreateObject("SpinWheelController", &root);
-    controllerObj->SetActive(false);
     auto* controller = controllerObj->AddComponent<SPW_SpinWheelController>();
     for (std::size_t i = 0; i < c.labels.size(); ++i)
         controller->spinResultsDefault.push_back({c.labels[i], static_cast<int>(i)});
@@ -272,7 +270,6 @@ void BuildSpinWheel(engine::World& world, engine::Object& root, const SpinWheelC
     controller->addResultSpinWheel = H(editor);
     controller->resultSpinWheel = H(result);
     controller->resetSpinWheel = H(reset);
-    controllerObj->SetActive(true);
 }
 
 void RegisterSpinWheel(engine::World& world) {
