@@ -29,14 +29,13 @@ struct EventListBase {
 };
 } // namespace detail
 
+template <class... Args> class Event;
+
 // Owns one subscription: move-only; destroying, resetting or reassigning it removes
 // the handler. Holds only weak references, so it may outlive its event.
 class Connection {
 public:
     Connection() = default;
-    Connection(std::weak_ptr<detail::EventListBase> list,
-               std::weak_ptr<detail::EventSlotBase> slot)
-        : list_(std::move(list)), slot_(std::move(slot)) {}
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     Connection(Connection&& o) noexcept = default;
@@ -66,6 +65,11 @@ public:
     explicit operator bool() const { return connected(); }
 
 private:
+    template <class...> friend class Event;
+    Connection(std::weak_ptr<detail::EventListBase> list,
+               std::weak_ptr<detail::EventSlotBase> slot)
+        : list_(std::move(list)), slot_(std::move(slot)) {}
+
     std::weak_ptr<detail::EventListBase> list_;
     std::weak_ptr<detail::EventSlotBase> slot_;
 };
