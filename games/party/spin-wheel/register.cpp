@@ -59,7 +59,7 @@ engine::ui::Button* Button(engine::ui::Parent parent, std::string name, std::str
                            glm::vec2 at, glm::vec2 size, glm::vec4 colour, float fontSize = 56) {
     auto* b = engine::ui::MakeButton(parent, std::move(name), std::move(label), size, colour);
     RectOf(b)->anchoredPosition = at;
-    if (auto* t = b->object().GetComponentInChildren<engine::ui::Text>(true)) {
+    if (auto* t = b->object().GetComponentInChildren<engine::ui::Text>()) {
         t->fontSize = fontSize;
         t->bold = true;
     }
