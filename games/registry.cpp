@@ -1,40 +1,99 @@
 #include "games/registry.h"
 
 #include "engine/core/world.h"
-#include "games/ball/air-hockey/register.h"
+#include "engine/log/log.h"
 #include "games/arcade/archery/register.h"
 #include "games/arcade/paint-the-floor/register.h"
 #include "games/arcade/robot-trap/register.h"
 #include "games/arcade/table-push/register.h"
 #include "games/arcade/tanks/register.h"
+#include "games/ball/air-hockey/register.h"
 #include "games/board/tic-tac-toe/register.h"
 #include "games/party/finger-chooser/register.h"
 #include "games/party/spin-wheel/register.h"
 #include "games/reflex/sumo/register.h"
 
+#include <exception>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace games {
 namespace {
 
-using RegisterFn = void (*)(engine::World&);
-
-// Adding a game adds one row here.
-constexpr RegisterFn kGames[] = {
-    &RegisterAirHockey,
-    &RegisterTicTacToe,
-    &RegisterSumo,
-    &RegisterTanks,
-    &RegisterRobotTrap,
-    &RegisterTablePush,
-    &RegisterFingerChooser,
-    &RegisterSpinWheel,
-    &RegisterArchery,
-    &RegisterPaintTheFloor,
+// Adding a game adds its rows here.
+constexpr GameRow kRows[] = {
+    {"AirHockey", "AirHockey", &RegisterAirHockey},
+    {"TicTacToe", "TicTacToe", &RegisterTicTacToe},
+    {"Sumo", "Sumo", &RegisterSumo},
+    {"Tanks", "Tanks", &RegisterTanks},
+    {"RobotTrap", "RobotTrap", &RegisterRobotTrap},
+    {"TablePush", "TablePush", &RegisterTablePush},
+    // The four finger chooser tools share one record and one register function.
+    {"FingerChooserClassic", "FingerChooser", &RegisterFingerChooser},
+    {"FingerChooserChooser", "", &RegisterFingerChooser},
+    {"FingerChooserHomograft", "", &RegisterFingerChooser},
+    {"FingerChooserRanking", "", &RegisterFingerChooser},
+    {"SpinWheel", "SpinWheel", &RegisterSpinWheel},
+    {"Archery", "Archery", &RegisterArchery},
+    {"PaintTheFloor", "PaintTheFloor", &RegisterPaintTheFloor},
 };
 
 } // namespace
 
+std::span<const GameRow> Rows() {
+    return kRows;
+}
+
+int RegisterRows(engine::World& world, std::span<const GameRow> rows) {
+    const std::vector<std::string> held = world.TemplateNames();
+    const std::set<std::string> before(held.begin(), held.end());
+    std::set<std::string_view> templates, records;
+    std::set<void (*)(engine::World&)> ran;
+    int registered = 0;
+    for (const GameRow& row : rows) {
+        const std::string name(row.templateName);
+        auto refuse = [&](const std::string& why) {
+            engine::Log::Error("game registry: row '" + name + "' " + why + "; it is refused");
+        };
+        if (name.empty() || !row.registerFn) {
+            refuse("has no template name or no register function");
+            continue;
+        }
+        if (templates.count(row.templateName)) {
+            refuse("names a template an earlier row named");
+            continue;
+        }
+        if (!row.record.empty() && records.count(row.record)) {
+            refuse("names the record '" + std::string(row.record) + "' an earlier row named");
+            continue;
+        }
+        if (before.count(name)) {
+            refuse("names a template the world already holds");
+            continue;
+        }
+        if (ran.insert(row.registerFn).second) {
+            try {
+                row.registerFn(world);
+            } catch (const std::exception& e) {
+                engine::Log::Error("game registry: registering '" + name + "' failed: " + e.what());
+            }
+        }
+        templates.insert(row.templateName);
+        if (!row.record.empty())
+            records.insert(row.record);
+        if (!world.HasTemplate(name)) {
+            engine::Log::Error("game registry: row '" + name +
+                               "': its register function registers no such template");
+            continue;
+        }
+        ++registered;
+    }
+    return registered;
+}
+
 void RegisterAll(engine::World& world) {
-    for (RegisterFn fn : kGames) fn(world);
+    RegisterRows(world, kRows);
 }
 
 } // namespace games

@@ -19,6 +19,10 @@ bool Object::activeInHierarchy() const {
 }
 
 void Object::SetActive(bool on) {
+    if (building_) {
+        wantActive_ = on;
+        return;
+    }
     if (active_ == on) return;
     const bool was = activeInHierarchy();
     active_ = on;

@@ -56,7 +56,8 @@ public:
     int layer() const { return layer_; }
     void setLayer(int l) { layer_ = l; }
 
-    bool activeSelf() const { return active_; }
+    // While its template is being built, a root reports the activity it will wake with.
+    bool activeSelf() const { return building_ ? wantActive_ : active_; }
     bool activeInHierarchy() const;
     void SetActive(bool on);
     bool destroyed() const { return pendingDestroy_; }
@@ -147,6 +148,10 @@ private:
     int layer_ = 0;
     bool active_ = true;
     bool pendingDestroy_ = false;
+    // Set on a template's root while its builder runs: the tree stays inactive and
+    // SetActive only records what to wake with.
+    bool building_ = false;
+    bool wantActive_ = true;
     bool dontDestroyOnLoad_ = false;
     bool rooted_ = false; // listed in a scene's roots (a root that is not is never visited)
     Scene* scene_ = nullptr;

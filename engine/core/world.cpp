@@ -518,29 +518,40 @@ Object* World::Instantiate(std::string_view name, Object* parent, bool keepName)
 }
 
 Object* World::Instantiate(const Template& t, Object* parent, bool keepName) {
+    return Build(t, parent, keepName, nullptr);
+}
+
+Object* World::Instantiate(const Template& t, glm::vec3 position, glm::quat rotation,
+                           Object* parent) {
+    const Pose pose{position, rotation};
+    return Build(t, parent, false, &pose);
+}
+
+Object* World::Build(const Template& t, Object* parent, bool keepName, const Pose* pose) {
     if (!t) {
         Log::Error("Instantiate: empty template");
         return nullptr;
     }
     Object* root = CreateObject(keepName ? t.name : t.name + "(Clone)", parent);
+    // Nothing is attached yet, so turning it off sends no callbacks.
+    root->active_ = false;
+    root->building_ = true;
+    root->wantActive_ = true;
     try {
         t.build(*this, *root);
     } catch (const std::exception& e) {
         Log::Error("template " + t.name + " failed to build: " + e.what());
-        Destroy(root);
+        // Nothing of it has woken, so it goes at once and no callback sees it.
+        DestroyNow(root);
         return nullptr;
     }
-    return root;
-}
-
-Object* World::Instantiate(const Template& t, glm::vec3 position, glm::quat rotation,
-                           Object* parent) {
-    Object* o = Instantiate(t, parent, false);
-    if (o) {
-        o->transform().setPosition(position);
-        o->transform().setRotation(rotation);
+    root->building_ = false;
+    if (pose) {
+        root->transform().setPosition(pose->position);
+        root->transform().setRotation(pose->rotation);
     }
-    return o;
+    root->SetActive(root->wantActive_);
+    return root;
 }
 
 void World::InstantiateAsync(std::string name, Object* parent,

@@ -126,6 +126,9 @@ public:
     Template GetTemplate(std::string_view name) const;
     std::vector<std::string> TemplateNames() const;
     // The copy is named "<name>(Clone)" unless keepName is set. Unknown: null, logged.
+    // The tree is built inactive and woken once built (and placed), so every Awake and
+    // OnEnable sees what the builder set, parent before children, siblings in order.
+    // A builder that throws is logged and leaves nothing behind.
     Object* Instantiate(std::string_view templateName, Object* parent = nullptr,
                         bool keepName = false);
     Object* Instantiate(const Template& t, Object* parent = nullptr, bool keepName = false);
@@ -203,6 +206,11 @@ private:
     void FlushDestroys();
     void FlushSceneLoad();
     void DestroyNow(Object* obj);
+    struct Pose {
+        glm::vec3 position;
+        glm::quat rotation;
+    };
+    Object* Build(const Template& t, Object* parent, bool keepName, const Pose* pose);
     void RemoveRoot(Object* obj);
     void AddRoot(Object* obj);
     void ActivateComponent(Component& c);

@@ -328,9 +328,7 @@ void BuildArchery(engine::World& world, engine::Object& root, const ArcheryConfi
 
     engine::ui::Button* button = BuildContinue(world, root);
 
-    // Wired while inactive, so the controller wakes with its fields set.
     engine::Object* controllerObj = Child(world, root, "ArcheryController", {0, 0});
-    controllerObj->SetActive(false);
     auto* controller = controllerObj->AddComponent<ArcheryController>();
     controller->redArchery = red->handleAs<Archery>();
     controller->blueArchery = blue->handleAs<Archery>();
@@ -338,7 +336,6 @@ void BuildArchery(engine::World& world, engine::Object& root, const ArcheryConfi
     controller->spawnTarget = spawner->handleAs<ArcherySpawnTarget>();
     controller->EffectHit = effect->handleAs<ArcheryEffect>();
     controller->btnContinue = button->handleAs<engine::ui::Button>();
-    controllerObj->SetActive(true);
 }
 
 void RegisterArchery(engine::World& world) {

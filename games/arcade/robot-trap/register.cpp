@@ -373,7 +373,6 @@ void BuildRobotTrap(engine::World& world, engine::Object& root, const RobotTrapC
 
     // The traps' scheduler first, so risen traps draw under the robots' parents.
     engine::Object* trapsObj = Child(world, root, "RobotTrapManager");
-    trapsObj->SetActive(false); // wired before it wakes and starts its waves
     auto* traps = trapsObj->AddComponent<RobotTrapManager>();
     traps->trapInterval = c.trapInterval;
     traps->bladePrefab = [c](engine::World& w, engine::Object& p) { return MakeBlade(w, p, c); };
@@ -402,7 +401,6 @@ void BuildRobotTrap(engine::World& world, engine::Object& root, const RobotTrapC
     });
     cont->object().SetActive(false);
     traps->btnContinue = cont->object().handle();
-    trapsObj->SetActive(true);
 
     engine::Object* managerObj = Child(world, root, "GameManager");
     auto* manager = managerObj->AddComponent<BasicGameManager>();

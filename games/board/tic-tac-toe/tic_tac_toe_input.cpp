@@ -11,16 +11,9 @@
 void TicTacToeInput::Start() {
     if (auto* box = GetComponent<engine::BoxCollider2D>())
         boxCollider2D = box->handleAs<engine::BoxCollider2D>();
-    if (auto* system = TicTacToeSystem::Instance()) {
-        system->OnSetActiveInputCollider.Add(this, &TicTacToeInput::OnSetActiveInputCollider);
-        listeningTo_ = system->handleAs<TicTacToeSystem>();
-    }
-}
-
-void TicTacToeInput::OnDestroy() {
-    if (auto* system = listeningTo_.get())
-        system->OnSetActiveInputCollider.Remove(this, &TicTacToeInput::OnSetActiveInputCollider);
-    listeningTo_.reset();
+    if (auto* system = TicTacToeSystem::Instance())
+        activeCollider_ = system->OnSetActiveInputCollider.Connect(
+            this, &TicTacToeInput::OnSetActiveInputCollider);
 }
 
 void TicTacToeInput::OnSetActiveInputCollider(bool active) {

@@ -2,6 +2,7 @@
 // One touch cell of the board: a tap that begins on its collider, while the mover
 // may tap and the game is not paused, marks the cell.
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -22,8 +23,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
-    engine::Handle<TicTacToeSystem> listeningTo_;
+    // Goes with the cell; harmless if the system goes first.
+    engine::Connection activeCollider_;
 };

@@ -176,18 +176,14 @@ void ExitButton(engine::Object& canvas) {
                        {300.0f, 130.0f}, kAccent);
     auto* no = Button(*confirm, "ExitConfirmNoBtn", "NO", {0.5f, 0.0f}, {180.0f, 120.0f},
                       {300.0f, 130.0f}, kQuiet);
-    // Wired while inactive so it wakes with its fields set.
-    home->object().SetActive(false);
     auto* ui = home->object().AddComponent<UIHome>();
     ui->ExitButton = exit->handleAs<engine::ui::Button>();
     ui->ExitConfirmYesBtn = yes->handleAs<engine::ui::Button>();
     ui->ExitConfirmNoBtn = no->handleAs<engine::ui::Button>();
     ui->ExitConfirmPanel = confirm->object().handle();
-    home->object().SetActive(true);
 }
 
 template <class M> M* AddMode(engine::Object& owner, const FingerChooserConfig& c) {
-    owner.SetActive(false);
     auto* m = owner.AddComponent<M>();
     m->colors = c.colors;
     m->countdownDuration = c.countdownDuration;
@@ -265,7 +261,6 @@ void Build(engine::World& world, engine::Object& root, Mode mode) {
     m->startGroup = startGroup->handle();
     m->touchItemHolder = holderRect->object().handle();
     ExitButton(ui);
-    controller->SetActive(true);
 }
 
 } // namespace

@@ -46,16 +46,10 @@ void VYX_ResultController::OnSelectResult(int index) {
 void VYX_ResultController::Start() {
     if (selectResultsScreen) {
         selectResultsScreen->Init(listResults);
-        selectResultsScreen->Callback_OnSelectResult.Add(this,
-                                                         &VYX_ResultController::OnSelectResult);
+        selectResult_ = selectResultsScreen->Callback_OnSelectResult.Connect(
+            this, &VYX_ResultController::OnSelectResult);
     }
     if (!listResults.empty())
         result = listResults[0];
     Brimo::MatchLink::SetState(GameState::PLAY);
-}
-
-void VYX_ResultController::OnDestroy() {
-    if (selectResultsScreen)
-        selectResultsScreen->Callback_OnSelectResult.Remove(this,
-                                                            &VYX_ResultController::OnSelectResult);
 }

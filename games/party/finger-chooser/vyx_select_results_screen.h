@@ -36,7 +36,9 @@ public:
     void OnSelectResult(int index);
 
     void Start() override;
-    void OnDestroy() override;
+
+private:
+    engine::Connection selectResult_;
 };
 class VYX_ChooserController : public VYX_ResultController {};
 class VYX_HomograftController : public VYX_ResultController {};

@@ -240,9 +240,7 @@ void BuildSpinWheel(engine::World& world, engine::Object& root, const SpinWheelC
     auto* result = BuildResult(*canvas);
     auto* reset = BuildReset(*canvas);
 
-    // Wired while inactive, so the controller wakes with its lists and parts set.
     engine::Object* controllerObj = world.CreateObject("SpinWheelController", &root);
-    controllerObj->SetActive(false);
     auto* controller = controllerObj->AddComponent<SPW_SpinWheelController>();
     for (std::size_t i = 0; i < c.labels.size(); ++i)
         controller->spinResultsDefault.push_back({c.labels[i], static_cast<int>(i)});
@@ -251,7 +249,6 @@ void BuildSpinWheel(engine::World& world, engine::Object& root, const SpinWheelC
     controller->addResultSpinWheel = H(editor);
     controller->resultSpinWheel = H(result);
     controller->resetSpinWheel = H(reset);
-    controllerObj->SetActive(true);
 }
 
 void RegisterSpinWheel(engine::World& world) {

@@ -33,27 +33,22 @@ void SPW_SpinWheelController::Start() {
     if (addResultSpinWheel) {
         addResultSpinWheel->object().SetActive(true);
         addResultSpinWheel->InitResult();
-        addResultSpinWheel->Callback_StartSpinWheel.Add(this,
-                                                        &SPW_SpinWheelController::StartSpinAction);
+        links_.push_back(addResultSpinWheel->Callback_StartSpinWheel.Connect(
+            this, &SPW_SpinWheelController::StartSpinAction));
     }
     if (spinWheel)
-        spinWheel->Callback_ResultSpinWheel.Add(this, &SPW_SpinWheelController::ResultSpinWheel);
+        links_.push_back(spinWheel->Callback_ResultSpinWheel.Connect(
+            this, &SPW_SpinWheelController::ResultSpinWheel));
     if (resultSpinWheel)
-        resultSpinWheel->Callback_Close.Add(this, &SPW_SpinWheelController::CloseResultAction);
+        links_.push_back(
+            resultSpinWheel->Callback_Close.Connect(this, &SPW_SpinWheelController::CloseResultAction));
     if (resetSpinWheel)
-        resetSpinWheel->Callback_Reset.Add(this, &SPW_SpinWheelController::ResetAction);
+        links_.push_back(
+            resetSpinWheel->Callback_Reset.Connect(this, &SPW_SpinWheelController::ResetAction));
 }
 
 void SPW_SpinWheelController::OnDestroy() {
-    if (addResultSpinWheel)
-        addResultSpinWheel->Callback_StartSpinWheel.Remove(
-            this, &SPW_SpinWheelController::StartSpinAction);
-    if (spinWheel)
-        spinWheel->Callback_ResultSpinWheel.Remove(this, &SPW_SpinWheelController::ResultSpinWheel);
-    if (resultSpinWheel)
-        resultSpinWheel->Callback_Close.Remove(this, &SPW_SpinWheelController::CloseResultAction);
-    if (resetSpinWheel)
-        resetSpinWheel->Callback_Reset.Remove(this, &SPW_SpinWheelController::ResetAction);
+    links_.clear();
     if (instance_.get() == this)
         instance_.reset();
 }

@@ -2,6 +2,7 @@
 // The spin wheel's conductor: holds the label list, wires the editor, the wheel
 // and the result and reset panels together, and runs the start routine.
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 
 #include <string>
@@ -53,5 +54,7 @@ protected:
 private:
     engine::Routine StartSpinIE();
     engine::RoutineId startSpinIE{};
+    // The panels' callbacks into this controller, dropped with it.
+    std::vector<engine::Connection> links_;
     inline static engine::Handle<SPW_SpinWheelController> instance_;
 };

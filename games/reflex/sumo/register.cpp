@@ -298,14 +298,11 @@ void BuildSumo(engine::World& world, engine::Object& root, const SumoConfig& c) 
     BuildZone(world, root, c, true, red.player);
     engine::Object* blueTouch = BuildZone(world, root, c, false, blue.player);
 
-    // Wired while inactive, so the adapter wakes with its fields set.
     engine::Object* controllerObj = Child(world, root, "SumoController", {0, 0});
-    controllerObj->SetActive(false);
     auto* controller = controllerObj->AddComponent<Brimo::SumoController>();
     controller->SumoPlayer2 = blue.player->handleAs<SumoPlayer>();
     controller->SumoCom = bot->handleAs<SumoCom>();
     controller->PlayerTouch = blueTouch->handle();
-    controllerObj->SetActive(true);
 }
 
 void RegisterSumo(engine::World& world) {
