@@ -52,7 +52,7 @@ TEST(Event, ThrowingHandlerDoesNotStopTheRest) {
 TEST(Event, RemoveAllByOwnerAndSetReplaces) {
     Event<> ev;
     int a = 0, b = 0;
-    int owner;
+    int owner = 0;
     ev.Add(&owner, [&] { ++a; });
     ev.Add(&owner, [&] { ++a; });
     ev.Add([&] { ++b; });
