@@ -38,7 +38,7 @@ TEST_F(MiniGolfMatch, TheBotAgainstRandomFingersPlaysToAResultThroughTheReviveOf
     }
 }
 
-TEST_F(MiniGolfMatch, TwoPlayersPuttingStraightAtTheHoleEndWithATwoPointLead) {
+TEST_F(MiniGolfMatch, TwoPlayersPuttingStraightAtTheHoleEndWithALeadOfTwoOrAtTheCap) {
     Play(true);
     // Each side on turn pulls straight back from its hole, hard enough to reach it.
     for (int shot = 0; shot < 60 && manager->gameState != GameState::END; ++shot) {
@@ -51,7 +51,9 @@ TEST_F(MiniGolfMatch, TwoPlayersPuttingStraightAtTheHoleEndWithATwoPointLead) {
     }
     ASSERT_EQ(manager->gameState, GameState::END);
     const int red = controller->redPlayerScore, blue = controller->bluePlayerScore;
-    EXPECT_GE(std::abs(red - blue), 2);
+    // Both putt alike, so the match may run to the cap before anyone leads by two.
+    EXPECT_NE(red, blue);
+    EXPECT_TRUE(std::abs(red - blue) >= 2 || std::max(red, blue) == controller->maxScore);
     EXPECT_EQ(Count(red > blue ? "end P1" : "end P2"), 1);
     EXPECT_TRUE(offers.empty());
 }
