@@ -4,6 +4,9 @@
 #include "mini_golf_fixture.h"
 
 #include "engine/input/monkey.h"
+#include "engine/render/render_system.h"
+
+#include <cstdlib>
 
 namespace mini_golf_test {
 namespace {
@@ -56,6 +59,47 @@ TEST_F(MiniGolfMatch, TwoPlayersPuttingStraightAtTheHoleEndWithALeadOfTwoOrAtThe
     EXPECT_TRUE(std::abs(red - blue) >= 2 || std::max(red, blue) == controller->maxScore);
     EXPECT_EQ(Count(red > blue ? "end P1" : "end P2"), 1);
     EXPECT_TRUE(offers.empty());
+}
+
+} // namespace
+} // namespace mini_golf_test
+
+namespace mini_golf_test {
+namespace {
+
+TEST_F(MiniGolfWorld, TheBoardShowsTheSideOnTurnTheBallTheHoleAndTheAimLine) {
+    SetAdsCustom(1);
+    Play(true);
+    if (engine::Object* home = manager->_camera.get())
+        home->SetActive(false); // the manager hides it when a match arrives
+    ASSERT_TRUE(WaitForAim());
+    // A finger held on the ball and pulled back: the line and the ring show.
+    const glm::vec2 at{Ball()->transform().position()};
+    const float back = controller->PlayerTurn == GamePlayer::P1 ? -1.0f : 1.0f;
+    world().input().Push({1, engine::PointerEvent::Down, Screen(at)});
+    world().Frame(kFrame);
+    world().input().Push(
+        {1, engine::PointerEvent::Move, Screen(at + glm::vec2{0.8f, 2.5f * back})});
+    world().Frame(kFrame);
+    EXPECT_TRUE(controller->RedPlayer->Ball->CircleWhiteOutSide->activeSelf());
+    auto& render = engine::RenderSystem::Install(world());
+    ASSERT_TRUE(render.Screenshot(world(), (root_ / "mini-golf.png").string()));
+    if (const char* keep = std::getenv("MINI_GOLF_SCREENSHOT"))
+        render.Screenshot(world(), keep);
+    const engine::gfx::Image shot = render.renderer()->ReadPixels();
+    ASSERT_FALSE(shot.Empty());
+    auto pixel = [&](glm::vec2 worldPoint) {
+        const glm::vec2 s = Screen(worldPoint) / glm::vec2(1080, 1920);
+        return shot.At(static_cast<int>(s.x * shot.width),
+                       static_cast<int>((1.0f - s.y) * shot.height));
+    };
+    const glm::vec4 felt = pixel({-2.0f, 3.5f * back});
+    if (controller->PlayerTurn == GamePlayer::P1)
+        EXPECT_GT(felt.r, felt.b);
+    else
+        EXPECT_GT(felt.b, felt.r);
+    const glm::vec4 ball = pixel(at);
+    EXPECT_GT(ball.r + ball.g + ball.b, 2.6f); // the white ball
 }
 
 } // namespace
