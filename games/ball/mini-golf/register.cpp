@@ -2,6 +2,7 @@
 
 #include "games/common/build_helpers.h"
 #include "games/common/camera_kit.h"
+#include "games/common/continue_button.h"
 #include "games/common/particle_burst.h"
 #include "games/common/portrait.h"
 #include "games/common/soft_shapes.h"
@@ -27,8 +28,6 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/make.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 
 #include <string>
@@ -237,17 +236,6 @@ MiniGolfTriggerTouchable* BuildAim(engine::World& world, engine::Object& root,
     return aim;
 }
 
-engine::ui::Button* BuildContinue(engine::World& world, engine::Object& root) {
-    engine::ui::Canvas* canvas = engine::ui::MakeCanvas(world, "MiniGolfCanvas", 5, &root);
-    // In the middle of the red half, where the one player of a bot match sits.
-    engine::ui::Button* b = engine::ui::MakeButton(canvas, "ButtonContinue", "CONTINUE",
-                                                   {560.0f, 170.0f}, {0.98f, 0.62f, 0.16f, 1.0f});
-    if (auto* rt = b->GetComponent<engine::ui::RectTransform>())
-        rt->anchoredPosition = {0.0f, -420.0f};
-    b->object().SetActive(false);
-    return b;
-}
-
 games::SoundTable Sounds(const MiniGolfConfig& c) {
     return games::SoundTable("MiniGolf", {{"InHole", c.inHoleClip},
                                           {"Collision", c.collisionClip},
@@ -286,7 +274,9 @@ void BuildMiniGolf(engine::World& world, engine::Object& root, const MiniGolfCon
     controller->BluePlayer =
         BuildSide(world, root, c, true, *ball, *hole)->handleAs<MiniGolfPlayer>();
     BuildAim(world, root, c, *ball);
-    controller->ButtonContinue = BuildContinue(world, root)->handleAs<engine::ui::Button>();
+    controller->ButtonContinue =
+        games::ContinueButton(world, root, "MiniGolfCanvas", "ButtonContinue")
+            ->handleAs<engine::ui::Button>();
     controllerObj->SetActive(true);
 }
 

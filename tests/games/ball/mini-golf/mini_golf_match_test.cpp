@@ -11,26 +11,15 @@
 namespace mini_golf_test {
 namespace {
 
-class MiniGolfMatch : public MiniGolfWorld {
-protected:
-    // Frames until the match ends, pressing Continue in every pause and closing
-    // any revive offer; `fingers` puts this frame's touches in.
-    template <class Fingers> void PlayOut(float seconds, Fingers fingers) {
-        const long frames = std::lround(seconds / kFrame);
-        for (long i = 0; i < frames && manager->gameState != GameState::END; ++i) {
-            PressContinue();
-            if (!offers.empty() && Popup() && Popup()->IsShowing())
-                Popup()->OnClickClose();
-            fingers(i);
-            world().Frame(kFrame);
-        }
-    }
-};
+using MiniGolfMatch = MiniGolfWorld;
 
 TEST_F(MiniGolfMatch, TheBotAgainstRandomFingersPlaysToAResultThroughTheReviveOffer) {
     Play(false, BotState::Hard);
     engine::Monkey monkey(1, {engine::ScreenRect{{0, 0}, {1080, 960}}});
-    PlayOut(900.0f, [&](long) { monkey.Step(world().input(), kFrame); });
+    PlayOut(900.0f, [&](long) {
+        PressContinue();
+        monkey.Step(world().input(), kFrame);
+    });
     ASSERT_EQ(manager->gameState, GameState::END);
     const auto ends = ReportLines("match-end");
     ASSERT_EQ(ends.size(), 1u);
