@@ -8,6 +8,7 @@
 #include "games/arcade/table-push/register.h"
 #include "games/arcade/tanks/register.h"
 #include "games/ball/air-hockey/register.h"
+#include "games/ball/mini-golf/register.h"
 #include "games/board/tic-tac-toe/register.h"
 #include "games/party/finger-chooser/register.h"
 #include "games/party/spin-wheel/register.h"
@@ -37,6 +38,7 @@ constexpr GameRow kRows[] = {
     {"SpinWheel", "SpinWheel", &RegisterSpinWheel},
     {"Archery", "Archery", &RegisterArchery},
     {"PaintTheFloor", "PaintTheFloor", &RegisterPaintTheFloor},
+    {"MiniGolf", "MiniGolf", &RegisterMiniGolf},
 };
 
 } // namespace

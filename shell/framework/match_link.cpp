@@ -3,11 +3,14 @@
 #include "engine/core/lookup_cache.h"
 
 #include "shell/brimo_manager.h"
+#include "shell/panels/in_game_panel.h"
 #include "shell/ui_manager_brimo.h"
 
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/ui/selectable.h"
 #include "services/ads/ad_assignment.h"
+#include "services/remote/firebase_init.h"
 
 #include <utility>
 
@@ -114,6 +117,21 @@ void MatchLink::AnnounceTurn(GamePlayer player) {
 void MatchLink::ShowGameInterstitial() {
     if (AdAssignment* ads = AdAssignment::Instance())
         ads->ShowInterstitial(GameName(), BrimoManager::kInterstitialLevel);
+}
+
+int MatchLink::AdsCustom() {
+    FirebaseInit* remote = FirebaseInit::Instance();
+    return remote ? remote->AdsCustom() : 0;
+}
+
+void MatchLink::ShowBarButtons(bool on) {
+    engine::World* w = engine::World::Current();
+    InGamePanel* bar = w ? w->FindObjectOfType<InGamePanel>(true) : nullptr;
+    if (!bar)
+        return;
+    for (engine::ui::Button* b : {bar->PauseButton.get(), bar->exitBtn.get()})
+        if (b)
+            b->object().SetActive(on);
 }
 
 // ---- countdown ----------------------------------------------------------------------

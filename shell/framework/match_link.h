@@ -65,6 +65,11 @@ public:
     static void AnnounceTurn(GamePlayer player);
     // An interstitial under the running entry's name (a game's own continue button).
     static void ShowGameInterstitial();
+    // The remote "AdsCustom" value; 0 (its authored default) without the service.
+    // At 0 a game may pause for its own interstitial.
+    static int AdsCustom();
+    // Shows or hides the in-game bar's pause and exit buttons (a game's own pause).
+    static void ShowBarButtons(bool on);
 
     // ---- countdown ----------------------------------------------------------------
     // Raises the full count (3, 2, 1, 0) or the short one-step count. False

@@ -2,6 +2,7 @@
 
 #include "games/common/build_helpers.h"
 #include "games/common/camera_kit.h"
+#include "games/common/continue_button.h"
 #include "games/common/particle_burst.h"
 #include "games/common/portrait.h"
 #include "games/common/soft_shapes.h"
@@ -290,17 +291,6 @@ games::SoundTable Sounds(const ArcheryConfig& c) {
     return table;
 }
 
-engine::ui::Button* BuildContinue(engine::World& world, engine::Object& root) {
-    engine::ui::Canvas* canvas = engine::ui::MakeCanvas(world, "ArcheryCanvas", 5, &root);
-    // Low on the screen, where the red player's hand already is.
-    engine::ui::Button* b = engine::ui::MakeButton(canvas, "btnContinue", "CONTINUE",
-                                                   {560.0f, 170.0f}, {0.98f, 0.62f, 0.16f, 1.0f});
-    if (auto* rt = b->GetComponent<engine::ui::RectTransform>())
-        rt->anchoredPosition = {0.0f, -420.0f};
-    b->object().SetActive(false);
-    return b;
-}
-
 } // namespace
 
 void BuildArchery(engine::World& world, engine::Object& root, const ArcheryConfig& c) {
@@ -326,7 +316,8 @@ void BuildArchery(engine::World& world, engine::Object& root, const ArcheryConfi
     bot->angleLimitMax = c.botAngleMax;
     bot->rotateSpeed = c.botRotateSpeed;
 
-    engine::ui::Button* button = BuildContinue(world, root);
+    engine::ui::Button* button =
+        games::ContinueButton(world, root, "ArcheryCanvas", "btnContinue");
 
     engine::Object* controllerObj = Child(world, root, "ArcheryController", {0, 0});
     auto* controller = controllerObj->AddComponent<ArcheryController>();

@@ -6,6 +6,7 @@
 
 #include "services/revive/revival_bot_mode.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,18 @@ protected:
     }
 
     RevivalBotMode* Popup() { return hub->object().GetComponentInChildren<RevivalBotMode>(true); }
+
+    // Frames until the match ends or `seconds` pass, closing any revive offer (the
+    // bot keeps its win); `each(i)` runs before every frame with the test's input.
+    template <class Each> void PlayOut(float seconds, Each each) {
+        const long frames = std::lround(seconds / shell_test::kFrame);
+        for (long i = 0; i < frames && manager->gameState != GameState::END; ++i) {
+            if (!offers.empty() && Popup() && Popup()->IsShowing())
+                Popup()->OnClickClose();
+            each(i);
+            world().Frame(shell_test::kFrame);
+        }
+    }
 
     std::vector<Entry> journal;
     std::vector<ScoreReport> scores;

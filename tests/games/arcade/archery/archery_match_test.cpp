@@ -12,17 +12,12 @@ namespace {
 
 class ArcheryMatch : public ArcheryWorld {
 protected:
-    // Frames until the match ends, pressing Continue in every break and closing
-    // any revive offer; `fingers` puts this frame's touches in.
+    // The whole match, pressing Continue in every break before the test's touches.
     template <class Fingers> void PlayOut(float seconds, Fingers fingers) {
-        const long frames = std::lround(seconds / kFrame);
-        for (long i = 0; i < frames && manager->gameState != GameState::END; ++i) {
+        FrameworkWorld::PlayOut(seconds, [&](long i) {
             PressContinue();
-            if (!offers.empty() && Popup() && Popup()->IsShowing())
-                Popup()->OnClickClose();
             fingers(i);
-            world().Frame(kFrame);
-        }
+        });
     }
 };
 
