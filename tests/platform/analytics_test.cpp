@@ -68,6 +68,22 @@ TEST(LocalAnalyticsFile, UnwritableFolderIsLoggedOnceAndDoesNotThrow) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
 }
 
+// The log lives in a folder others may write to: a planted link must not send
+// the lines (as root, to any file) elsewhere.
+TEST(LocalAnalyticsFile, LinkInPlaceOfTheLogIsRefused) {
+    tftest::TempDir dir;
+    const auto target = dir.path() / "elsewhere";
+    tftest::WriteText(target, "precious");
+    std::filesystem::create_symlink(target, dir.path() / "analytics.jsonl");
+    LocalAnalytics analytics(dir.path());
+    engine::LogCapture log;
+    analytics.LogEvent("A");
+    analytics.LogEvent("B");
+    EXPECT_EQ(tftest::ReadText(target), "precious");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "it is a link"));
+}
+
 class LocalRemote : public ::testing::Test {
 protected:
     LocalRemote() { engine::MainThread::Clear(); }
@@ -138,6 +154,23 @@ TEST_F(LocalRemote, MissingOrMalformedFileFailsTheFetchAndKeepsTheDefaults) {
         EXPECT_EQ(config.GetLong("SW_ad_interval"), 120);
         EXPECT_TRUE(config.GetBool("SW_use_break_ads"));
         EXPECT_FALSE(config.GetBool("SW_ad_collab_banner"));
+    }
+}
+
+TEST_F(LocalRemote, UnreadableFileIsKeptAsideAndTheDefaultsServe) {
+    const std::string cases[] = {
+        "{\"SW_ad_interval\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
+        "[\"not\", \"an object\"]",
+    };
+    for (const auto& text : cases) {
+        SCOPED_TRACE(text.substr(0, 30));
+        std::filesystem::remove(config.file().string() + ".corrupt");
+        tftest::WriteText(config.file(), text);
+        engine::LogCapture log;
+        EXPECT_FALSE(StartUp().ok);
+        EXPECT_EQ(config.GetLong("SW_ad_interval"), 120);
+        EXPECT_FALSE(std::filesystem::exists(config.file()));
+        EXPECT_EQ(tftest::ReadText(config.file().string() + ".corrupt"), text);
     }
 }
 
