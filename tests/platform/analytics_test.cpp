@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <limits>
 #include <sstream>
 
@@ -68,20 +69,39 @@ TEST(LocalAnalyticsFile, UnwritableFolderIsLoggedOnceAndDoesNotThrow) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
 }
 
-// The log lives in a folder others may write to: a planted link must not send
-// the lines (as root, to any file) elsewhere.
-TEST(LocalAnalyticsFile, LinkInPlaceOfTheLogIsRefused) {
-    tftest::TempDir dir;
-    const auto target = dir.path() / "elsewhere";
-    tftest::WriteText(target, "precious");
-    std::filesystem::create_symlink(target, dir.path() / "analytics.jsonl");
-    LocalAnalytics analytics(dir.path());
-    engine::LogCapture log;
-    analytics.LogEvent("A");
-    analytics.LogEvent("B");
-    EXPECT_EQ(tftest::ReadText(target), "precious");
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "it is a link"));
+// The logs live in a folder others may write to: a planted link must not send
+// their lines (as root, to any file) elsewhere.
+TEST(LocalLogFiles, LinkInPlaceOfALogIsRefused) {
+    struct Case {
+        const char* file;
+        std::function<void(const std::filesystem::path&)> write;
+    };
+    const Case cases[] = {
+        {"analytics.jsonl",
+         [](const std::filesystem::path& dir) {
+             LocalAnalytics analytics(dir);
+             analytics.LogEvent("A");
+             analytics.LogEvent("B");
+         }},
+        {"crash_reports.log",
+         [](const std::filesystem::path& dir) {
+             LocalCrashReporter crash(dir);
+             crash.Log("A");
+             crash.Log("B");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        tftest::TempDir dir;
+        const auto target = dir.path() / "elsewhere";
+        tftest::WriteText(target, "precious");
+        std::filesystem::create_symlink(target, dir.path() / c.file);
+        engine::LogCapture log;
+        c.write(dir.path());
+        EXPECT_EQ(tftest::ReadText(target), "precious");
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "it is a link"));
+    }
 }
 
 class LocalRemote : public ::testing::Test {
