@@ -36,10 +36,13 @@ struct Prefs::Impl {
         const json* v = Find(key);
         if (!v || (v->*isKind)())
             return v;
-        if (wrongKind.insert(key).second)
-            Log::Warning("prefs: \"" + key + "\" holds " +
-                         v->dump(-1, ' ', false, json::error_handler_t::replace) + ", not " + kind +
-                         "; the default is used and the stored value kept");
+        if (!wrongKind.insert(key).second)
+            return nullptr;
+        std::string shown = v->dump(-1, ' ', false, json::error_handler_t::replace);
+        if (shown.size() > 40)
+            shown = shown.substr(0, 37) + "...";
+        Log::Warning("prefs: \"" + key + "\" holds " + shown + ", not " + kind +
+                     "; the default is used and the stored value kept");
         return nullptr;
     }
 
