@@ -16,6 +16,7 @@
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/ui_system.h"
+#include "foundation/oxbe/device.h"
 #include "foundation/oxbe/file_delegate.h"
 #include "foundation/utils/vibrate_handler.h"
 #include "games/registry.h"
@@ -152,6 +153,12 @@ GameApp::~GameApp() {
 
 void GameApp::State::Setup(engine::World& w) {
     const auto data = engine::Application::DataPath();
+    engine::RemoveStaleTemporaries(data);
+    // A device record that cannot be read would change how saves are read, so
+    // the run stops before any save is touched.
+    if (const auto& device = Oxbe::Device::instance(); !device.fault.empty())
+        Fail("cannot start: the save settings (config/oxbe_device) cannot be used: " +
+             device.fault + "; the save files are left as they are");
     engine::Prefs::Shared().Open(data / "settings.json");
     // The local remote configuration is a file the maintainer may edit; a first run
     // starts it empty, so the built-in defaults apply and the fetch succeeds.

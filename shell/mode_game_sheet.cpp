@@ -271,6 +271,12 @@ std::optional<SerializableSet> SerializableSet::Load(std::string_view recordName
     auto record = engine::Assets::LoadRecord(recordName);
     if (!record)
         return std::nullopt;
+    if (auto rows = record->is_object() ? record->find("ModeGames") : record->end();
+        rows == record->end() || !rows->is_array()) {
+        engine::Log::Error("SerializableSet: record \"" + std::string(recordName) +
+                           "\" has no ModeGames list; it is not used");
+        return std::nullopt;
+    }
     return FromJson(*record);
 }
 

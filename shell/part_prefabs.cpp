@@ -2,6 +2,7 @@
 
 #include "engine/assets/records.h"
 #include "engine/log/log.h"
+#include "engine/storage/json_text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -60,16 +61,26 @@ std::optional<PartPrefabs> PartPrefabs::Load(std::string_view recordName) {
     auto record = engine::Assets::LoadRecord(recordName);
     if (!record)
         return std::nullopt;
+    // A record with none of the fields is some other file: read as an empty
+    // list it would leave nothing to play, with no line saying why.
+    if (!record->is_object() ||
+        !(record->contains("PartPrefabsType") || record->contains("prefabs") ||
+          record->contains("PartPrefabsMode"))) {
+        engine::Log::Error("PartPrefabs: record \"" + std::string(recordName) +
+                           "\" is not a template list; it is not used");
+        return std::nullopt;
+    }
     return FromJson(*record);
 }
 
 PartPrefabs PartPrefabs::FromJsonText(std::string_view text) {
-    auto j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        engine::Log::Error("PartPrefabs: malformed JSON");
+    std::string error;
+    auto j = engine::ParseJsonText(text, error);
+    if (!j) {
+        engine::Log::Error("PartPrefabs: malformed JSON (" + error + ")");
         return {};
     }
-    return FromJson(j);
+    return FromJson(*j);
 }
 
 } // namespace Brimo::Data::Scriptable

@@ -1,6 +1,7 @@
 #include "engine/assets/records.h"
 
 #include "engine/log/log.h"
+#include "engine/storage/json_text.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -82,12 +83,11 @@ std::optional<json> ParseRecord(std::string_view name, const fs::path& file) {
         Log::Error("asset " + std::string(name) + ": cannot read " + file.string());
         return std::nullopt;
     }
-    try {
-        return json::parse(*text);
-    } catch (const json::exception& e) {
-        Log::Error("asset " + std::string(name) + ": " + e.what());
-        return std::nullopt;
-    }
+    std::string error;
+    auto parsed = ParseJsonText(*text, error);
+    if (!parsed)
+        Log::Error("asset " + std::string(name) + ": " + error);
+    return parsed;
 }
 
 bool CheckName(std::string_view name) {

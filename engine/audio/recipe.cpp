@@ -1,6 +1,7 @@
 #include "engine/audio/recipe.h"
 
 #include "engine/log/log.h"
+#include "engine/storage/json_text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -467,14 +468,13 @@ std::optional<Recipe> ParseRecipe(std::string_view origin, const std::string& na
 } // namespace
 
 std::optional<std::vector<Recipe>> ParseRecipes(std::string_view text, std::string_view origin) {
-    json doc;
-    try {
-        doc = json::parse(text.begin(), text.end());
-    } catch (const json::exception& e) {
-        Log::Warning("Audio recipes " + std::string(origin) + ": not valid JSON (" + e.what() +
-                     ")");
+    std::string error;
+    auto parsed = ParseJsonText(text, error);
+    if (!parsed) {
+        Log::Warning("Audio recipes " + std::string(origin) + ": not valid JSON (" + error + ")");
         return std::nullopt;
     }
+    json doc = std::move(*parsed);
     auto clips = doc.is_object() ? doc.find("clips") : doc.end();
     if (!doc.is_object() || clips == doc.end() || !clips->is_object()) {
         Log::Warning("Audio recipes " + std::string(origin) + ": no \"clips\" object");

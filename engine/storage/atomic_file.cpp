@@ -4,10 +4,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,6 +56,12 @@ bool WriteFileAtomic(const fs::path& file, std::string_view bytes) {
         return false;
     }
 
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        Log::Error("storage: refused " + file.string() + ": it is a link, not a file");
+        return false;
+    }
+
     // Unique per process and call, so concurrent writers never share a temp file.
     fs::path temp = folder / ("." + file.filename().string() + ".tmp." +
                               std::to_string(::getpid()) + "." + std::to_string(counter++));
@@ -82,17 +88,75 @@ bool WriteFileAtomic(const fs::path& file, std::string_view bytes) {
 }
 
 std::optional<std::string> ReadFile(const fs::path& file) {
+    // O_NOFOLLOW: a link planted where a save should be is never followed;
+    // O_NONBLOCK: a pipe there does not hang the start (it is refused below).
+    int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP)
+            Log::Error("storage: refused " + file.string() + ": it is a link, not a file");
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string out;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return out;
+}
+
+bool AppendToFile(const fs::path& file, std::string_view bytes, std::string* error) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    int err = errno;
+    bool ok = fd >= 0 && WriteAll(fd, bytes);
+    if (fd >= 0) {
+        err = errno;
+        ok = (::close(fd) == 0) && ok;
+    }
+    if (!ok && error)
+        *error = err == ELOOP ? "it is a link, not a file" : std::strerror(err);
+    return ok;
+}
+
+int RemoveStaleTemporaries(const fs::path& folder) {
+    int removed = 0;
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec))
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return std::move(out).str();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        // ".<file>.tmp.<pid>.<n>", the names WriteFileAtomic uses.
+        auto at = name.rfind(".tmp.");
+        if (name.empty() || name[0] != '.' || at == std::string::npos)
+            continue;
+        const std::string rest = name.substr(at + 5);
+        auto dot = rest.find('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 == rest.size() ||
+            rest.find_first_not_of("0123456789.") != std::string::npos)
+            continue;
+        const long pid = std::strtol(rest.substr(0, dot).c_str(), nullptr, 10);
+        // A writer that is still running may be about to rename its file.
+        if (pid == ::getpid() || (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0))
+            continue;
+        if (::unlink(it->path().c_str()) == 0) {
+            Log::Warning("storage: removed " + it->path().string() +
+                         ", left by an unfinished save");
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 bool MoveAside(const fs::path& file) {

@@ -2,12 +2,14 @@
 
 #include "engine/log/log.h"
 #include "engine/storage/atomic_file.h"
+#include "engine/storage/json_text.h"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -19,9 +21,29 @@ struct Prefs::Impl {
     fs::path file;         // empty: memory only
     bool writable = false; // false also when the file on disk must not be replaced
 
+    // Keys already reported as holding another kind of value.
+    mutable std::set<std::string> wrongKind;
+
     const json* Find(const std::string& key) const {
         auto it = data.find(key);
         return it == data.end() ? nullptr : &*it;
+    }
+
+    // The stored value when it is of the kind asked for; any other stored value
+    // is said once per key and left as it is on disk, so only a new Set replaces it.
+    const json* FindKind(const std::string& key, bool (json::*isKind)() const noexcept,
+                         const char* kind) const {
+        const json* v = Find(key);
+        if (!v || (v->*isKind)())
+            return v;
+        if (!wrongKind.insert(key).second)
+            return nullptr;
+        std::string shown = v->dump(-1, ' ', false, json::error_handler_t::replace);
+        if (shown.size() > 40)
+            shown = shown.substr(0, 37) + "...";
+        Log::Warning("prefs: \"" + key + "\" holds " + shown + ", not " + kind +
+                     "; the default is used and the stored value kept");
+        return nullptr;
     }
 
     bool Persist() {
@@ -45,6 +67,7 @@ Prefs& Prefs::Shared() {
 bool Prefs::Open(const fs::path& file) {
     std::lock_guard lock(impl_->mutex);
     impl_->data = json::object();
+    impl_->wrongKind.clear();
     impl_->file = file;
     impl_->writable = true;
 
@@ -57,12 +80,27 @@ bool Prefs::Open(const fs::path& file) {
         impl_->writable = false;
         return false;
     }
-    json parsed = json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (!parsed.is_discarded() && parsed.is_object()) {
-        impl_->data = std::move(parsed);
+    std::string error;
+    auto parsed = ParseJsonText(*text, error);
+    if (parsed && !parsed->is_object())
+        error = "not a JSON object";
+    if (parsed && parsed->is_object()) {
+        // Settings are single values; a list or object would be carried along
+        // (and rewritten) by every later save, so it is dropped here.
+        for (auto it = parsed->begin(); it != parsed->end();) {
+            if (it->is_structured() || it->is_binary()) {
+                Log::Warning("prefs: \"" + it.key() + "\" in " + file.string() +
+                             " is not a single value; dropped");
+                it = parsed->erase(it);
+            } else {
+                ++it;
+            }
+        }
+        impl_->data = std::move(*parsed);
         return true;
     }
-    Log::Error("prefs: damaged settings file " + file.string() + "; starting empty");
+    Log::Error("prefs: damaged settings file " + file.string() + " (" + error +
+               "); starting empty");
     if (!MoveAside(file)) {
         Log::Error("prefs: " + file.string() + " left in place; settings kept in memory only");
         impl_->writable = false;
@@ -76,8 +114,8 @@ const fs::path& Prefs::path() const {
 
 int Prefs::GetInt(const std::string& key, int fallback) const {
     std::lock_guard lock(impl_->mutex);
-    const json* v = impl_->Find(key);
-    if (!v || !v->is_number_integer())
+    const json* v = impl_->FindKind(key, &json::is_number_integer, "a whole number");
+    if (!v)
         return fallback;
     if (v->is_number_unsigned()) {
         auto u = v->get<std::uint64_t>();
@@ -93,16 +131,16 @@ int Prefs::GetInt(const std::string& key, int fallback) const {
 
 float Prefs::GetFloat(const std::string& key, float fallback) const {
     std::lock_guard lock(impl_->mutex);
-    const json* v = impl_->Find(key);
-    if (!v || !v->is_number_float())
+    const json* v = impl_->FindKind(key, &json::is_number_float, "a number with a fraction");
+    if (!v)
         return fallback;
     return static_cast<float>(v->get<double>());
 }
 
 std::string Prefs::GetString(const std::string& key, const std::string& fallback) const {
     std::lock_guard lock(impl_->mutex);
-    const json* v = impl_->Find(key);
-    if (!v || !v->is_string())
+    const json* v = impl_->FindKind(key, &json::is_string, "a text");
+    if (!v)
         return fallback;
     return v->get<std::string>();
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <type_traits>
 
 namespace Oxbe {
 namespace {
@@ -18,53 +19,53 @@ std::optional<Device>& Slot() {
     return device;
 }
 
-// Reads one member when present; a member of the wrong kind is logged by name
-// (never by value, since some members are secrets) and the default stays.
-template <class T, class Check>
-void ReadMember(const nlohmann::json& j, const char* name, T& out, Check isKind) {
-    auto it = j.find(name);
-    if (it == j.end())
-        return;
-    if (!isKind(*it)) {
-        engine::Log::Error(std::string("Oxbe.Device: member \"") + name +
-                           "\" has the wrong type; the default is used");
-        return;
-    }
-    out = it->get<T>();
-}
-
+// Any fault of the record is kept in `fault`: reading saves under a guessed
+// setting (for example plain files when they are encrypted) would move every
+// save aside, so File refuses to touch saves and the app refuses to start.
 Device Load() {
     Device d;
+    auto fail = [&d](const std::string& why) {
+        engine::Log::Error("Oxbe.Device: " + why);
+        if (d.fault.empty())
+            d.fault = why;
+    };
     auto record = engine::Assets::LoadRecord(kRecordName);
     if (!record) {
-        engine::Log::Error("Oxbe.Device: record \"" + std::string(kRecordName) +
-                           "\" not found; save files are written plain");
+        fail("record \"" + std::string(kRecordName) + "\" not found or unreadable");
         return d;
     }
     if (!record->is_object()) {
-        engine::Log::Error("Oxbe.Device: record is not a JSON object; defaults are used");
+        fail("record is not a JSON object");
         return d;
     }
-    auto isInt = [](const nlohmann::json& v) { return v.is_number_integer(); };
-    auto isText = [](const nlohmann::json& v) { return v.is_string(); };
-    auto isBool = [](const nlohmann::json& v) { return v.is_boolean(); };
+    // Reads one member when present; a member of the wrong kind is named (never
+    // its value, since some members are secrets).
+    auto read = [&](const char* name, auto& out, bool (nlohmann::json::*isKind)() const noexcept) {
+        auto it = record->find(name);
+        if (it == record->end())
+            return;
+        if (!((*it).*isKind)()) {
+            fail(std::string("member \"") + name + "\" has the wrong type");
+            return;
+        }
+        out = it->get<std::remove_reference_t<decltype(out)>>();
+    };
     int logType = 0;
     int saveEvent = 0;
-    ReadMember(*record, "logType", logType, isInt);
-    ReadMember(*record, "saveEvent", saveEvent, isInt);
+    read("logType", logType, &nlohmann::json::is_number_integer);
+    read("saveEvent", saveEvent, &nlohmann::json::is_number_integer);
     d.logType = static_cast<LogType>(logType & 3);
     d.saveEvent = static_cast<SaveEvent>(saveEvent & 1);
-    ReadMember(*record, "fileDirectory", d.fileDirectory, isText);
-    ReadMember(*record, "fileType", d.fileType, isText);
-    ReadMember(*record, "passwordHash", d.passwordHash, isText);
-    ReadMember(*record, "saltKey", d.saltKey, isText);
-    ReadMember(*record, "viKey", d.viKey, isText);
-    ReadMember(*record, "encrypt", d.encrypt, isBool);
-    if (d.encrypt && !Device::VIKeyVal(d.viKey)) {
-        // Without a 16-byte vector nothing could be written; plain files keep data safe.
-        engine::Log::Error("Oxbe.Device: \"viKey\" must hold 16 characters; encryption is off");
-        d.encrypt = false;
-    }
+    read("fileDirectory", d.fileDirectory, &nlohmann::json::is_string);
+    read("fileType", d.fileType, &nlohmann::json::is_string);
+    read("passwordHash", d.passwordHash, &nlohmann::json::is_string);
+    read("saltKey", d.saltKey, &nlohmann::json::is_string);
+    read("viKey", d.viKey, &nlohmann::json::is_string);
+    read("encrypt", d.encrypt, &nlohmann::json::is_boolean);
+    if (d.encrypt && !Device::VIKeyVal(d.viKey))
+        fail("\"viKey\" must hold 16 characters");
+    if (!d.fault.empty())
+        d.encrypt = false; // nothing is read or written anyway
     return d;
 }
 

@@ -28,9 +28,12 @@ public:
     std::string saltKey;
     std::string viKey;
     bool encrypt = false;
+    // Why the authored record could not be used; empty when it could. While it
+    // is set no save file is read or written.
+    std::string fault;
 
     // The record named "config/oxbe_device", loaded on first use. A missing or
-    // malformed record is logged and the defaults above serve (plain files).
+    // malformed record is logged and noted in `fault`.
     // Tests and tools may assign to it.
     static Device& instance();
     // Drops the loaded record so the next instance() reads it again.

@@ -95,6 +95,13 @@ ISerializable& File::OpenRecord(std::string_view typeName, std::string_view file
     auto& reg = *delegate.registry_;
 
     std::string name = "(" + std::string(typeName) + ")" + std::string(fileName) + device.fileType;
+    if (!device.fault.empty()) {
+        // Unsure how the saves are written, so none is read, replaced or moved.
+        engine::Log::Error("Oxbe.File: \"" + name +
+                           "\" not opened: the device record is unusable (" + device.fault +
+                           "); defaults are used and not saved");
+        return reg.Detached("device:" + name, make);
+    }
     if ((!fileName.empty() && !engine::IsSafeFileName(fileName)) || !engine::IsSafeFileName(name)) {
         engine::Log::Error("Oxbe.File: refused save file name \"" + name +
                            "\"; defaults are used and not saved");

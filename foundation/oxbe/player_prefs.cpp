@@ -59,8 +59,8 @@ Json Write(const PrefsType::Color32& v) {
     return Json{{"r", int(v.x)}, {"g", int(v.y)}, {"b", int(v.z)}, {"a", int(v.w)}};
 }
 Json Write(const PrefsType::ObjectReference& v) {
-    auto parsed = Json::parse(v.json, nullptr, false);
-    return parsed.is_discarded() ? Json(nullptr) : parsed;
+    std::string error;
+    return engine::ParseJsonText<Json>(v.json, error).value_or(Json(nullptr));
 }
 
 template <class Int> bool ReadInt(const Json& j, Int& out) {
@@ -211,6 +211,17 @@ bool PlayerPrefs::FromJson(std::string_view json, std::string& error) {
         return false;
     if (!root->is_object()) {
         error = "not a JSON object";
+        return false;
+    }
+    static constexpr const char* kStores[] = {
+        "Object",     "Ushort",  "Short",   "Int",    "Float", "Bool",   "String",
+        "Quaternion", "Vector2", "Vector3", "Sprite", "Color", "Color32"};
+    bool any = false;
+    for (const char* name : kStores)
+        any = any || root->contains(name);
+    if (!any) {
+        // Another file's JSON, not the store: taken as empty it would be lost.
+        error = "none of the stores is there";
         return false;
     }
     Object.Clear();

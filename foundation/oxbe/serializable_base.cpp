@@ -20,6 +20,8 @@ class Reader final : public Fields {
 public:
     explicit Reader(const Json& in) : in_(in) {}
     std::string error;
+    int fields = 0; // of the record
+    int found = 0;  // of those, in the text
 
     void Field(const char* name, int& v) override {
         if (auto* j = Find(name)) {
@@ -44,8 +46,12 @@ public:
 
 private:
     const Json* Find(const char* name) {
+        ++fields;
         auto it = in_.find(name);
-        return it == in_.end() ? nullptr : &*it;
+        if (it == in_.end())
+            return nullptr;
+        ++found;
+        return &*it;
     }
     void Fail(const char* name, const char* want) {
         if (error.empty())
@@ -75,6 +81,12 @@ bool SerializableBase::FromJson(std::string_view json, std::string& error) {
     VisitFields(r);
     if (!r.error.empty()) {
         error = r.error;
+        return false;
+    }
+    // Some members may be missing, but a text with none of them is another
+    // file, not this record: reading it as defaults would lose it at the next save.
+    if (r.fields > 0 && r.found == 0) {
+        error = "none of the record's members is there";
         return false;
     }
     return true;

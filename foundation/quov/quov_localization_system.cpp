@@ -2,6 +2,7 @@
 
 #include "engine/assets/records.h"
 #include "engine/log/log.h"
+#include "engine/storage/json_text.h"
 #include "engine/storage/prefs.h"
 
 #include <array>
@@ -67,7 +68,9 @@ void QuovLocalizationSystem::LoadTable() {
     }
     QuovLocalLanguage table;
     std::unordered_map<std::string, std::string> lookup;
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    std::string error;
+    const auto json = engine::ParseJsonText(*text, error)
+                          .value_or(nlohmann::json(nlohmann::json::value_t::discarded));
     if (json.is_discarded() || !json.is_object()) {
         engine::Log::Error("QuovLocalizationSystem: " + name +
                            " is not a JSON object; labels keep their keys");

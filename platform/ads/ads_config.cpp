@@ -2,6 +2,7 @@
 
 #include "engine/assets/records.h"
 #include "engine/log/log.h"
+#include "engine/storage/json_text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -69,12 +70,13 @@ AdsConfig FromJson(const json& j) {
 } // namespace
 
 AdsConfig ParseAdsConfig(std::string_view json_text) {
-    json j = json::parse(json_text, nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded()) {
-        engine::Log::Error("ads config: malformed JSON; defaults used");
+    std::string error;
+    auto j = engine::ParseJsonText(json_text, error);
+    if (!j) {
+        engine::Log::Error("ads config: malformed JSON (" + error + "); defaults used");
         return {};
     }
-    return FromJson(j);
+    return FromJson(*j);
 }
 
 AdsConfig LoadAdsConfig(std::string_view record) {

@@ -2,6 +2,7 @@
 
 #include "engine/log/log.h"
 #include "engine/storage/atomic_file.h"
+#include "engine/storage/json_text.h"
 #include "platform/common/completions.h"
 #include "platform/common/data_folder.h"
 
@@ -59,7 +60,8 @@ LocalAdsSettings LoadLocalAdsSettings(const std::filesystem::path& file) {
         engine::Log::Warning("local ads: cannot read " + file.string() + "; defaults used");
         return s;
     }
-    json j = json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    std::string error;
+    json j = engine::ParseJsonText(*text, error).value_or(json(json::value_t::discarded));
     if (j.is_discarded() || !j.is_object()) {
         engine::Log::Warning("local ads: " + file.string() +
                              " is not a JSON object; defaults used");

@@ -1,10 +1,10 @@
 #include "platform/analytics/local_analytics.h"
 
 #include "engine/log/log.h"
+#include "engine/storage/atomic_file.h"
 #include "platform/common/data_folder.h"
 
 #include <chrono>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace platform {
@@ -28,15 +28,14 @@ LocalAnalytics::LocalAnalytics(std::filesystem::path data_folder)
     : file_(DataFile(data_folder, "analytics.jsonl")) {}
 
 void LocalAnalytics::Append(const std::string& line) {
-    std::ofstream out(file_, std::ios::app | std::ios::binary);
-    out << line << '\n';
-    out.flush();
-    if (out) {
+    // Never through a link: the file sits in a folder others may write to.
+    std::string error;
+    if (engine::AppendToFile(file_, line + '\n', &error)) {
         write_failed_ = false;
         return;
     }
     if (!write_failed_)
-        engine::Log::Error("analytics: cannot write " + file_.string());
+        engine::Log::Error("analytics: cannot write " + file_.string() + ": " + error);
     write_failed_ = true;
 }
 

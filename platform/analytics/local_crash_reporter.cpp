@@ -1,11 +1,11 @@
 #include "platform/analytics/local_crash_reporter.h"
 
 #include "engine/log/log.h"
+#include "engine/storage/atomic_file.h"
 #include "platform/common/data_folder.h"
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
 
 namespace platform {
 namespace {
@@ -37,15 +37,13 @@ LocalCrashReporter::LocalCrashReporter(std::filesystem::path data_folder)
 void LocalCrashReporter::Append(const std::string& entry) {
     if (!enabled_)
         return;
-    std::ofstream out(file_, std::ios::app | std::ios::binary);
-    out << UtcNow() << ' ' << entry << '\n';
-    out.flush();
-    if (out) {
+    std::string error;
+    if (engine::AppendToFile(file_, UtcNow() + ' ' + entry + '\n', &error)) {
         write_failed_ = false;
         return;
     }
     if (!write_failed_)
-        engine::Log::Error("crash reports: cannot write " + file_.string());
+        engine::Log::Error("crash reports: cannot write " + file_.string() + ": " + error);
     write_failed_ = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/log/log.h"
 #include "engine/storage/atomic_file.h"
+#include "engine/storage/json_text.h"
 #include "platform/common/data_folder.h"
 
 #include <cmath>
@@ -24,11 +25,14 @@ std::optional<std::map<std::string, std::string>> ReadValues(const std::filesyst
         error = "cannot read " + file.string();
         return std::nullopt;
     }
-    json j = json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded() || !j.is_object()) {
-        error = file.string() + " is not a JSON object";
+    auto parsed = engine::ParseJsonText(*text, error);
+    if (!parsed || !parsed->is_object()) {
+        error = file.string() + " is not a JSON object" + (parsed ? "" : " (" + error + ")");
+        // Kept for whoever edited it; the built-in defaults stay active.
+        engine::MoveAside(file);
         return std::nullopt;
     }
+    const json& j = *parsed;
     std::map<std::string, std::string> values;
     for (auto it = j.begin(); it != j.end(); ++it) {
         const json& v = it.value();

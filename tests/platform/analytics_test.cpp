@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <limits>
 #include <sstream>
 
@@ -66,6 +67,41 @@ TEST(LocalAnalyticsFile, UnwritableFolderIsLoggedOnceAndDoesNotThrow) {
     analytics.LogEvent("A");
     analytics.LogEvent("B");
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}
+
+// The logs live in a folder others may write to: a planted link must not send
+// their lines (as root, to any file) elsewhere.
+TEST(LocalLogFiles, LinkInPlaceOfALogIsRefused) {
+    struct Case {
+        const char* file;
+        std::function<void(const std::filesystem::path&)> write;
+    };
+    const Case cases[] = {
+        {"analytics.jsonl",
+         [](const std::filesystem::path& dir) {
+             LocalAnalytics analytics(dir);
+             analytics.LogEvent("A");
+             analytics.LogEvent("B");
+         }},
+        {"crash_reports.log",
+         [](const std::filesystem::path& dir) {
+             LocalCrashReporter crash(dir);
+             crash.Log("A");
+             crash.Log("B");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        tftest::TempDir dir;
+        const auto target = dir.path() / "elsewhere";
+        tftest::WriteText(target, "precious");
+        std::filesystem::create_symlink(target, dir.path() / c.file);
+        engine::LogCapture log;
+        c.write(dir.path());
+        EXPECT_EQ(tftest::ReadText(target), "precious");
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "it is a link"));
+    }
 }
 
 class LocalRemote : public ::testing::Test {
@@ -138,6 +174,23 @@ TEST_F(LocalRemote, MissingOrMalformedFileFailsTheFetchAndKeepsTheDefaults) {
         EXPECT_EQ(config.GetLong("SW_ad_interval"), 120);
         EXPECT_TRUE(config.GetBool("SW_use_break_ads"));
         EXPECT_FALSE(config.GetBool("SW_ad_collab_banner"));
+    }
+}
+
+TEST_F(LocalRemote, UnreadableFileIsKeptAsideAndTheDefaultsServe) {
+    const std::string cases[] = {
+        "{\"SW_ad_interval\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
+        "[\"not\", \"an object\"]",
+    };
+    for (const auto& text : cases) {
+        SCOPED_TRACE(text.substr(0, 30));
+        std::filesystem::remove(config.file().string() + ".corrupt");
+        tftest::WriteText(config.file(), text);
+        engine::LogCapture log;
+        EXPECT_FALSE(StartUp().ok);
+        EXPECT_EQ(config.GetLong("SW_ad_interval"), 120);
+        EXPECT_FALSE(std::filesystem::exists(config.file()));
+        EXPECT_EQ(tftest::ReadText(config.file().string() + ".corrupt"), text);
     }
 }
 

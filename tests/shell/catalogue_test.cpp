@@ -139,6 +139,23 @@ TEST_F(Catalogue, RowsAreReadLenientlyAndBadOnesAreLogged) {
     EXPECT_TRUE(SerializableSet::FromJson(nlohmann::json::parse("[1,2]")).ModeGames.empty());
 }
 
+// Valid JSON of another shape leaves no game playable: the record is refused by
+// name instead of being read as an empty list.
+TEST_F(Catalogue, RecordsOfAnotherShapeAreRefusedByName) {
+    WriteFile(assets_ / "catalogue" / "Other.json", R"({"games":[{"id":1}]})");
+    WriteFile(assets_ / "catalogue" / "Deep.json",
+              "{\"ModeGames\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    for (const char* name : {"catalogue/Other", "catalogue/Deep"}) {
+        SCOPED_TRACE(name);
+        log().Clear();
+        EXPECT_FALSE(SerializableSet::Load(name));
+        EXPECT_TRUE(log().Contains(engine::LogLevel::Error, name));
+        log().Clear();
+        EXPECT_FALSE(Brimo::Data::Scriptable::PartPrefabs::Load(name));
+        EXPECT_TRUE(log().Contains(engine::LogLevel::Error, name));
+    }
+}
+
 // ---- the shipped catalogue ---------------------------------------------------------
 
 class ShippedCatalogue : public ::testing::Test {

@@ -1,6 +1,7 @@
 #include "engine/anim/detail/anim_json.h"
 
 #include "engine/log/log.h"
+#include "engine/storage/json_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,10 +105,11 @@ void ReadEvent(const Json& e, AnimClip& clip, std::string_view where) {
 } // namespace
 
 std::optional<Json> Parse(std::string_view text, std::string_view origin, const char* what) {
-    Json root = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        Log::Error(std::string(what) + " " + std::string(origin) +
-                   ": not a JSON object, nothing loaded");
+    std::string error;
+    auto root = ParseJsonText<Json>(text, error);
+    if (!root || !root->is_object()) {
+        Log::Error(std::string(what) + " " + std::string(origin) + ": not a JSON object (" +
+                   (root ? std::string("another value") : error) + "), nothing loaded");
         return std::nullopt;
     }
     return root;

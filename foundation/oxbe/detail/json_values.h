@@ -1,6 +1,8 @@
 #pragma once
 // JSON conversions shared by the save records' .cpp files (not for headers that
 // others include: it brings in nlohmann/json).
+#include "engine/storage/json_text.h"
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -63,12 +65,7 @@ inline std::string Dump(const Json& j) {
 
 // Parses a whole text; nullopt with a reason when it is not JSON.
 inline std::optional<Json> Parse(std::string_view text, std::string& error) {
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception& e) {
-        error = std::string("not JSON: ") + e.what();
-        return std::nullopt;
-    }
+    return engine::ParseJsonText<Json>(text, error);
 }
 
 } // namespace Oxbe::detail

@@ -101,9 +101,16 @@ engine::Routine ArcheryBot::AIControl() {
         isShoot = false;
         co_await engine::WaitForSeconds{timeBot};
         isCoolDown = false;
-        while (!(RayCastCheck() && AllowHit()))
+        float aimed = 0.0f;
+        bool giveUp = false;
+        while (!(RayCastCheck() && AllowHit())) {
             co_await engine::NextFrame{};
-        if (RayCastCheck() && !isShoot) {
+            if (AllowHit() && arrowCount > 0)
+                aimed += engine::Time::deltaTime();
+            if ((giveUp = aimed >= kAimGiveUp))
+                break;
+        }
+        if ((giveUp || RayCastCheck()) && !isShoot) {
             isCoolDown = true;
             isShoot = true;
             Shot(PullPosition());

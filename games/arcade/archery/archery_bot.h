@@ -8,6 +8,9 @@
 class ArcheryBot : public Archery {
 public:
     static constexpr float kRayLength = 16.0f;
+    // Aiming this long without meeting a ball (longer than the authored swing
+    // there and back) the bot shoots anyway, so it never keeps an arrow for good.
+    static constexpr float kAimGiveUp = 4.0f;
 
     int layerMask = engine::Layers::DefaultRaycastLayers;
     float angleLimitMin = 140.0f;

@@ -141,6 +141,11 @@ void ArcheryController::Update() {
     if (MatchLink::Playing())
         if (ArcheryBot* bot = aIArchery.get())
             CheckEndRound(*bot);
+    // Balls also go without a hit, by sliding off the field: the round then has
+    // nothing left to shoot at and closes as it would after its last ball.
+    if (IsAllowHit() && !roundClosed_)
+        if (const ArcherySpawnTarget* s = spawnTarget.get(); s && s->DestroyAll())
+            CloseRound(0.0f);
 }
 
 void ArcheryController::CheckEndRound(Archery& archery) {

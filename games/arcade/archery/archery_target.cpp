@@ -6,6 +6,7 @@
 #include "engine/core/tweens.h"
 #include "engine/physics2d/collider2d.h"
 
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
 void ArcheryBersaglio::OnEnable() {
@@ -34,9 +35,17 @@ void ArcheryTarget::SetConfigActive(bool value, float time) {
 
 bool ArcheryTarget::DestroyAll() const {
     for (const auto& h : balls)
-        if (const engine::Object* ball = h.get(); ball && ball->activeSelf())
+        if (const engine::Object* ball = h.get(); ball && ball->activeSelf() && OnField(*ball))
             return false;
     return true;
+}
+
+// A sliding layout keeps going between rounds, so its balls leave the field for good.
+bool ArcheryTarget::OnField(const engine::Object& ball) const {
+    if (fieldHalf.x <= 0.0f || fieldHalf.y <= 0.0f)
+        return true;
+    const glm::vec3 p = ball.transform().position();
+    return std::abs(p.x) <= fieldHalf.x && std::abs(p.y) <= fieldHalf.y;
 }
 
 engine::Routine ArcheryTarget::BallConfig(engine::Handle<engine::Object> ball, float time,

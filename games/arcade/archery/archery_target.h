@@ -5,6 +5,8 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
+#include <glm/vec2.hpp>
+
 #include <vector>
 
 // Marks a target ball; re-enables the ball's collider whenever it is shown again.
@@ -16,10 +18,14 @@ protected:
 class ArcheryTarget : public engine::Component {
 public:
     std::vector<engine::Handle<engine::Object>> balls;
+    // Half the field's size around the world origin; a ball whose centre is out
+    // of it can never be hit again and counts as gone. Zero: no field limit.
+    glm::vec2 fieldHalf{0.0f};
 
     void SetConfigActive(bool value, float time);
-    // True when none of the balls is active.
+    // True when none of the balls is active and on the field.
     bool DestroyAll() const;
+    bool OnField(const engine::Object& ball) const;
     int BallCount() const { return static_cast<int>(balls.size()); }
 
     virtual void DoAction() {}

@@ -138,11 +138,13 @@ ArcherySpawnTarget* BuildTargets(engine::World& world, engine::Object& root,
                                  const ArcheryConfig& c) {
     engine::Object* holder = Child(world, root, "Targets", {0, 0});
     auto* spawner = holder->AddComponent<ArcherySpawnTarget>();
+    const glm::vec2 half = games::FieldHalf(c.cameraSize);
     const float r = c.ballRadius;
     for (size_t i = 0; i < c.layouts.size(); ++i) {
         const ArcheryLayoutConfig& l = c.layouts[i];
         engine::Object* layout = Child(world, *holder, "Layout" + std::to_string(i), l.centre);
         ArcheryTarget* target = AddTarget(*layout, l);
+        target->fieldHalf = half;
         for (size_t b = 0; b < l.balls.size(); ++b) {
             engine::Object* ball = Child(world, *layout, "Ball" + std::to_string(b), l.balls[b]);
             ball->setTag(ArcheryArrow::kBallTag);

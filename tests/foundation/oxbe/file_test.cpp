@@ -3,6 +3,7 @@
 #include "foundation/oxbe/cryptography.h"
 #include "foundation/oxbe/file.h"
 #include "foundation/oxbe/string_stream.h"
+#include "support/hostile_json.h"
 
 namespace {
 
@@ -105,6 +106,13 @@ TEST_F(SaveTest, UnreadableFilesAreKeptAsideAndReplacedByDefaults) {
         {"one byte changed", true, flipped},
         {"other key material", true, otherKey},
         {"empty file", true, ""},
+        {"none of the record's members", false, R"({"score":9,"lives":4})"},
+        {"empty object", false, "{}"},
+        {"nested 100,000 deep", false, tftest::NestedMember("coin0", 100000)},
+        {"nested 100,000 deep, encrypted", true,
+         Oxbe::StringStream::Write(*Oxbe::Cryptography::Encrypt(
+             tftest::NestedMember("coin0", 100000),
+             {"01010101010101010101", "001100110011001100", "0000111100001111"}))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -295,6 +303,37 @@ TEST(DeviceNames, ShortNamesAndKeyLengths) {
     EXPECT_TRUE(Oxbe::Device::SaltKeyVal(std::string(18, '0')));
     EXPECT_TRUE(Oxbe::Device::VIKeyVal(std::string(16, '0')));
     EXPECT_FALSE(Oxbe::Device::VIKeyVal(std::string(17, '0')));
+}
+
+// A device record that cannot be used never changes how saves are read: the
+// existing saves are neither read, replaced nor moved aside, in any run.
+TEST_F(SaveTest, UnusableDeviceRecordLeavesEverySaveAsItIs) {
+    fs::create_directories(data_);
+    const std::string saved = "encrypted bytes the plain reader cannot take";
+    WriteAll(FileOf(kCoinFile), saved);
+    const char* const damaged[] = {
+        nullptr,
+        "{\"encrypt\":",
+        "[true]",
+        R"({"encrypt":"true","viKey":"1010111000101011"})",
+        R"({"encrypt":true,"viKey":"short"})",
+    };
+    for (const char* json : damaged) {
+        SCOPED_TRACE(json ? json : "no record");
+        fs::remove(assets_ / "config" / "oxbe_device.json");
+        if (json)
+            WriteAll(assets_ / "config" / "oxbe_device.json", json);
+        Oxbe::Device::Reload();
+        Restart();
+        log().Clear();
+        EXPECT_FALSE(Oxbe::Device::instance().fault.empty());
+        auto& coins = CoinData::instance();
+        coins.coin0 = 5;
+        FileDelegate::instance().OnApplicationQuit();
+        EXPECT_EQ(ReadAll(FileOf(kCoinFile)), saved);
+        EXPECT_FALSE(fs::exists(FileOf(std::string(kCoinFile) + ".corrupt")));
+        EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "the device record is unusable"));
+    }
 }
 
 // The authored records the game ships with: a typo here would silently turn

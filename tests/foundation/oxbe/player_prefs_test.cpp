@@ -134,7 +134,7 @@ TEST_F(SaveTest, SavedFormListsAllThirteenStoresInOrder) {
 TEST_F(SaveTest, StoreFilesThatDoNotFitAreKeptAside) {
     struct Case {
         const char* why;
-        const char* json;
+        std::string json;
         bool readable;
     };
     const Case cases[] = {
@@ -147,6 +147,12 @@ TEST_F(SaveTest, StoreFilesThatDoNotFitAreKeptAside) {
         {"key that is not text", R"({"Bool":{"Keys":[3],"Values":[true]}})", false},
         {"colour byte out of range", R"({"Color32":{"Keys":["a"],"Values":[{"r":256}]}})", false},
         {"store that is a list", R"({"String":[]})", false},
+        {"none of the stores", R"({"gold":100,"sfx":true})", false},
+        {"empty object", "{}", false},
+        {"sprite nested 100,000 deep",
+         R"({"Sprite":{"Keys":["a"],"Values":[)" + std::string(100000, '[') +
+             std::string(100000, ']') + "]}}",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

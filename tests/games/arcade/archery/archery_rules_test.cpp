@@ -252,6 +252,31 @@ TEST_F(ArcheryRules, TheBotHoldsItsFireWhileHitsAreNotAllowed) {
     EXPECT_LT(Bot()->arrowCount, 3);
 }
 
+// A sliding layout keeps going from round to round, so its balls end up off the
+// field where no arrow reaches them: they count as gone and the round closes.
+TEST_F(ArcheryRules, BallsThatSlideOffTheFieldCountAsGoneOnTheRealTemplate) {
+    Play(false, BotState::Hard, false, "Archery");
+    ASSERT_NE(Layout(), nullptr);
+    EXPECT_TRUE(controller->IsAllowHit());
+    Layout()->transform().setPosition({40.0f, 0.0f, 0.0f});
+    Run(1.0f);
+    EXPECT_FALSE(controller->IsAllowHit());
+    EXPECT_TRUE(controller->continueShowing());
+    EXPECT_EQ(controller->_scoreP1 + controller->_scoreP2, 0);
+}
+
+// An aim that never meets a ball (here: nothing on its layers) must not keep the
+// bot's arrows for good; it shoots after a while and its round can close.
+TEST_F(ArcheryRules, TheBotShootsWhenItsAimFindsNoBallForAWhile) {
+    Play(false, BotState::Hard, false, "Archery");
+    Bot()->layerMask = 0;
+    const float cycle = 0.5f + Bot()->timeBot + ArcheryBot::kAimGiveUp;
+    Run(cycle - 1.5f);
+    EXPECT_EQ(Bot()->arrowCount, 3);
+    Run(3.0f);
+    EXPECT_EQ(Bot()->arrowCount, 2);
+}
+
 TEST_F(ArcheryRules, BotCooldownFollowsTheLevel) {
     const std::pair<int, float> levels[] = {{0, 4.0f}, {1, 3.0f}, {2, 2.0f}, {7, 4.0f}};
     for (auto [level, seconds] : levels)

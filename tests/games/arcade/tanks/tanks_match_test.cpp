@@ -129,6 +129,45 @@ TEST_F(TanksMatch, TheFourthHitAloneSendsUpTheDamageSmoke) {
 
 // A whole match against the bot, red played by a script or by random thumbs; it
 // ends with a result (a revive offer is turned down when it comes).
+// Two people, each in turn holding the aim stick on the other tank with no block
+// between them: shells fired through the sticks hit in a duel as they do against
+// the bot. (From the start places the middle block stands in the way.)
+TEST_F(TanksMatch, InADuelShellsFiredAtTheOtherTankHitIt) {
+    Play(true, BotState::Easy);
+    // Both drive to the left wall, where no block stands between them.
+    Press(1, "Player1Input/MoveStickRed", {-1, 0});
+    Press(2, "Player2Input/MoveStickBlue", {-1, 0});
+    Run(2.0f);
+    Lift(1);
+    Lift(2);
+    Run(0.5f);
+    ASSERT_LT(Pos(*red).x, -3.8f);
+    ASSERT_LT(Pos(*blue).x, -3.8f);
+    struct Turn {
+        const char* who;
+        const char* stick;
+        bool redShoots;
+    };
+    for (const Turn& t : {Turn{"red at blue", "Player1Input/ShotStickRed", true},
+                          Turn{"blue at red", "Player2Input/ShotStickBlue", false}}) {
+        SCOPED_TRACE(t.who);
+        const int before = Lives(!t.redShoots);
+        TanksMovement& shooter = t.redShoots ? *red : *blue;
+        TanksMovement& target = t.redShoots ? *blue : *red;
+        Press(3, t.stick, glm::normalize(Pos(target) - Pos(shooter)));
+        for (int frame = 0; frame < 240; ++frame) {
+            if (frame % 10 == 0)
+                world().input().Push(
+                    {3, engine::PointerEvent::Move,
+                     StickCentre(t.stick) + glm::normalize(Pos(target) - Pos(shooter)) * 120.0f});
+            world().Frame(kFrame);
+        }
+        Lift(3);
+        Run(0.5f);
+        EXPECT_LT(Lives(!t.redShoots), before);
+    }
+}
+
 TEST_F(TanksMatch, AWholeMatchAgainstTheBotEndsWithAResult) {
     enum class Thumbs { Script, Monkey };
     for (Thumbs thumbs : {Thumbs::Script, Thumbs::Monkey}) {
