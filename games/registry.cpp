@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "games/ball/air-hockey/register.h"
+#include "games/ball/corn-hole/register.h"
 #include "games/arcade/archery/register.h"
 #include "games/arcade/paint-the-floor/register.h"
 #include "games/arcade/robot-trap/register.h"
@@ -29,6 +30,7 @@ constexpr RegisterFn kGames[] = {
     &RegisterSpinWheel,
     &RegisterArchery,
     &RegisterPaintTheFloor,
+    &RegisterCornHole,
 };
 
 } // namespace
