@@ -111,8 +111,7 @@ bool CornHoleBag::CanGotScore() const {
 }
 
 bool CornHoleBag::CanGotScore(glm::vec2 p) const {
-    return p.x >= minXGotScore && p.x <= maxXGotScore && p.y >= minYGotScore &&
-           p.y <= maxYGotScore;
+    return p.x >= minXGotScore && p.x <= maxXGotScore && p.y >= minYGotScore && p.y <= maxYGotScore;
 }
 
 void CornHoleBag::Play(const char* sound) const {
@@ -129,7 +128,8 @@ void CornHoleBag::ActiveWhenDraging(bool isActive) {
             a->setEnabled(true);
         engine::DOMove(transform(), startingPos, kReadySeconds);
         if (!readyScale_)
-            readyScale_ = StartRoutine(ScaleTo(localScaleWhenDrag, glm::vec3(1.0f), kReadySeconds, true));
+            readyScale_ =
+                StartRoutine(ScaleTo(localScaleWhenDrag, glm::vec3(1.0f), kReadySeconds, true));
         cornHoleBagState = CornHoleBagState::InGame;
         return;
     }
@@ -175,6 +175,10 @@ void CornHoleBag::Throw(glm::vec2 dir, float /*force*/) {
         c->stateControlBag = StateControlBag::NotAllow;
     StartRoutine(CameraFollow());
     StartRoutine(Flight(dir));
+    Watch();
+}
+
+void CornHoleBag::Watch() {
     StartRoutine(HoleWatch());
 }
 

@@ -8,9 +8,9 @@
 
 #include "engine/core/component.h"
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-#include <functional>
 
 class CornHolePlayer;
 class CornHoleGameController;
@@ -80,6 +80,9 @@ public:
     // The throw routine; `force` is not used.
     void Throw(glm::vec2 dir, float force);
     void CheckOutSideBag();
+    // Starts the watch that scores the bag in the hole or on the board (part of
+    // the throw routine; a bag laid on the board by hand needs it alone).
+    void Watch();
 
     CornHolePlayer* owner() const { return player_.get(); }
     engine::Rigidbody2D* body() const;

@@ -90,8 +90,8 @@ engine::Routine CornHoleCamera::ZoomOut() {
     for (float elapsed = 0.0f; elapsed < timeZoomOut;) {
         co_await engine::NextFrame{};
         elapsed += engine::Time::deltaTime();
-        cam->orthographicSize =
-            defaultSize + (targetSizeStartingThrow - defaultSize) * std::min(elapsed / timeZoomOut, 1.0f);
+        cam->orthographicSize = defaultSize + (targetSizeStartingThrow - defaultSize) *
+                                                  std::min(elapsed / timeZoomOut, 1.0f);
     }
     cam->orthographicSize = targetSizeStartingThrow;
 }

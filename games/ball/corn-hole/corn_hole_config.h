@@ -24,9 +24,9 @@ struct CornHoleConfig {
 
     // Each tray's centre and its bags' places around it, in world units; one bag
     // per place.
-    glm::vec2 redTray{-9.0f, -20.5f};
-    glm::vec2 blueTray{9.0f, -20.5f};
-    std::vector<glm::vec2> spawnOffsets{{-2.4f, 0.0f}, {-0.8f, 0.0f}, {0.8f, 0.0f}, {2.4f, 0.0f}};
+    glm::vec2 redTray{-5.5f, -20.5f};
+    glm::vec2 blueTray{5.5f, -20.5f};
+    std::vector<glm::vec2> spawnOffsets{{-2.1f, 0.0f}, {-0.7f, 0.0f}, {0.7f, 0.0f}, {2.1f, 0.0f}};
 
     // The bag: drawn size, collider radius, body.
     float bagSize = 2.0f;

@@ -204,9 +204,8 @@ void CornHoleGameController::ShowEffectInHole(GamePlayer side) {
         e->SetActive(true);
     if (auto* audio = Brimo::AudioInGame::Instance())
         audio->Play("ScoreInHole");
-    Invoke(side == GamePlayer::P1 ? "HideRedEffect" : "HideBlueEffect", kEffectSeconds,
-           [effect] {
-               if (engine::Object* e = effect.get())
-                   e->SetActive(false);
-           });
+    Invoke(side == GamePlayer::P1 ? "HideRedEffect" : "HideBlueEffect", kEffectSeconds, [effect] {
+        if (engine::Object* e = effect.get())
+            e->SetActive(false);
+    });
 }
