@@ -42,7 +42,10 @@ constexpr const char* kBoardTag = "Box";
 constexpr glm::vec2 kBoardMin{-4.0f, 11.15f};
 constexpr glm::vec2 kBoardMax{4.0f, 22.5f};
 constexpr float kBoardRim = 0.45f;
-constexpr glm::vec2 kLawnSize{26.0f, 46.5f};
+// The lawn runs past the board's end, where the camera looks while a bag lands;
+// the turn's colour frames it at the thrower's end and the sides.
+constexpr glm::vec2 kLawnSize{26.0f, 64.0f};
+constexpr float kLawnBelowCamera = 23.25f;
 
 enum Order {
     kLawn = -100,
@@ -74,7 +77,9 @@ games::SoundTable Sounds(const CornHoleConfig& c) {
 
 // ---- set-up
 void BuildField(engine::World& world, engine::Object& root, const CornHoleConfig& c) {
-    Sprite(world, root, "Lawn", c.cameraPosition, kLawnSize,
+    const glm::vec2 lawnCentre =
+        c.cameraPosition + glm::vec2(0.0f, kLawnSize.y / 2.0f - kLawnBelowCamera);
+    Sprite(world, root, "Lawn", lawnCentre, kLawnSize,
            games::Radial(engine::Sprite2D::RoundedRect(1.2f), games::Lighten(c.lawn, 0.12f),
                          games::Shade(c.lawn, 0.8f)),
            glm::vec4(1.0f), kLawn);
@@ -257,8 +262,9 @@ void BuildCornHole(engine::World& world, engine::Object& root, const CornHoleCon
     engine::Object* effects = Child(world, root, "Effects");
 
     engine::Object* areaObj = Child(world, root, "DragArea", c.cameraPosition);
+    // The area's collider catches the held bag's finger anywhere on the screen.
     auto* areaBox = areaObj->AddComponent<engine::BoxCollider2D>();
-    areaBox->setSize(kLawnSize);
+    areaBox->setSize({kLawnSize.x, 2.0f * kLawnBelowCamera});
     areaBox->setIsTrigger(true);
     auto* area = areaObj->AddComponent<CornHoleDragArea>();
     area->boxCollider2D = H(areaBox);
