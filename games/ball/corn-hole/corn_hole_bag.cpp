@@ -158,7 +158,7 @@ engine::Routine CornHoleBag::ScaleTo(glm::vec3 from, glm::vec3 to, float seconds
 // that makes the flight cover `reachSeconds` of the release's speed.
 void CornHoleBag::Throw(glm::vec2 velocity) {
     if (!Finite(velocity) || glm::length(velocity) <= 0.0f) {
-        engine::Log::Warning("CornHoleBag: a release without a speed throws nothing");
+        engine::Log::Info("CornHoleBag: a release without a speed throws nothing");
         ActiveWhenDraging(false);
         return;
     }

@@ -51,14 +51,8 @@ protected:
     }
 
     void Begin(bool pvsP, BotState level = BotState::Normal, bool reduce = true) {
-        manager->currentMode = ModeGameSheet::Get(1);
-        manager->PvsP = pvsP;
-        manager->botState = level;
-        manager->UseReduceWinPoint = reduce;
-        manager->gameState = GameState::START;
-        game = world().Instantiate("CornHole");
+        game = InstantiateMatch("CornHole", pvsP, level, reduce);
         ASSERT_NE(game, nullptr);
-        world().Frame(kFrame);
         ctl = CornHoleGameController::Instance();
         ASSERT_NE(ctl, nullptr);
     }
@@ -488,20 +482,10 @@ TEST_F(CornHoleMatch, AMatchOfBotsOnBothSidesPlaysToAResultAtEveryLevel) {
 
 TEST_F(CornHoleMatch, TheFieldShowsTheBoardTheHoleAndBothColours) {
     BeginReady(true);
-    if (engine::Object* home = manager->_camera.get())
-        home->SetActive(false);
-    auto& render = engine::RenderSystem::Install(world());
-    const std::string png = (root_ / "corn-hole.png").string();
-    ASSERT_TRUE(render.Screenshot(world(), png));
-    if (const char* keep = std::getenv("CORN_HOLE_SCREENSHOT"))
-        render.Screenshot(world(), keep);
-    const engine::gfx::Image shot = render.renderer()->ReadPixels();
+    const engine::gfx::Image shot =
+        Shoot((root_ / "corn-hole.png").string(), "CORN_HOLE_SCREENSHOT");
     ASSERT_FALSE(shot.Empty());
-    auto at = [&](glm::vec2 worldPoint) {
-        const glm::vec2 s = Screen(worldPoint) / glm::vec2(1080, 1920);
-        return shot.At(static_cast<int>(s.x * shot.width),
-                       static_cast<int>((1.0f - s.y) * shot.height));
-    };
+    auto at = [&](glm::vec2 worldPoint) { return PixelAt(shot, *View(), worldPoint); };
     const glm::vec4 bag = at(Launch());
     const glm::vec4 side = ctl->PlayerOf(ctl->PlayerTurn)->Color;
     EXPECT_NEAR(bag.r, side.r, 0.3f);
