@@ -8,6 +8,7 @@
 #include "games/arcade/table-push/register.h"
 #include "games/arcade/tanks/register.h"
 #include "games/ball/air-hockey/register.h"
+#include "games/ball/corn-hole/register.h"
 #include "games/ball/mini-golf/register.h"
 #include "games/board/tic-tac-toe/register.h"
 #include "games/party/finger-chooser/register.h"
@@ -39,6 +40,7 @@ constexpr GameRow kRows[] = {
     {"Archery", "Archery", &RegisterArchery},
     {"PaintTheFloor", "PaintTheFloor", &RegisterPaintTheFloor},
     {"MiniGolf", "MiniGolf", &RegisterMiniGolf},
+    {"CornHole", "CornHole", &RegisterCornHole},
 };
 
 } // namespace

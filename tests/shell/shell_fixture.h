@@ -21,6 +21,9 @@
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/render_system.h"
 #include "engine/storage/prefs.h"
 #include "foundation/oxbe/anti_cheat.h"
 #include "foundation/oxbe/device.h"
@@ -280,6 +283,40 @@ protected:
     }
     int Count(const std::string& e) const {
         return static_cast<int>(std::count(rec.events.begin(), rec.events.end(), e));
+    }
+    // A game's template as the manager brings it: the entry's settings set, state
+    // START, the template made and its first frame run.
+    engine::Object* InstantiateMatch(const std::string& templateName, bool pvsP, BotState level,
+                                     bool reduce, int entryId = 1) {
+        manager->currentMode = ModeGameSheet::Get(entryId);
+        manager->PvsP = pvsP;
+        manager->botState = level;
+        manager->UseReduceWinPoint = reduce;
+        manager->gameState = GameState::START;
+        engine::Object* game = world_->Instantiate(templateName);
+        if (game)
+            world_->Frame(kFrame);
+        return game;
+    }
+    // Renders the world as it stands to `png` (and to the file named by the
+    // environment variable `keepEnv`, when set) and reads the pixels back.
+    engine::gfx::Image Shoot(const std::string& png, const char* keepEnv) {
+        if (engine::Object* home = manager->_camera.get())
+            home->SetActive(false); // the manager hides it when a match arrives
+        auto& render = engine::RenderSystem::Install(*world_);
+        if (!render.Screenshot(*world_, png))
+            return {};
+        if (const char* keep = std::getenv(keepEnv))
+            render.Screenshot(*world_, keep);
+        return render.renderer()->ReadPixels();
+    }
+    // The pixel of `shot` under `worldPoint` as `camera` shows it.
+    static glm::vec4 PixelAt(const engine::gfx::Image& shot, const engine::Camera& camera,
+                             glm::vec2 worldPoint) {
+        const glm::vec2 s =
+            glm::vec2(camera.WorldToScreenPoint({worldPoint, 0.0f})) / glm::vec2(1080, 1920);
+        return shot.At(static_cast<int>(s.x * shot.width),
+                       static_cast<int>((1.0f - s.y) * shot.height));
     }
     std::vector<std::string> ReportLines(const std::string& prefix) const {
         std::vector<std::string> out;
