@@ -63,8 +63,14 @@ bool WriteFileAtomic(const fs::path& file, std::string_view bytes) {
     }
 
     // Unique per process and call, so concurrent writers never share a temp file.
-    fs::path temp = folder / ("." + file.filename().string() + ".tmp." +
-                              std::to_string(::getpid()) + "." + std::to_string(counter++));
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on "." + string at -O2.
+    std::string tempName = ".";
+    tempName += file.filename().string();
+    tempName += ".tmp.";
+    tempName += std::to_string(::getpid());
+    tempName += '.';
+    tempName += std::to_string(counter++);
+    fs::path temp = folder / tempName;
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         LogFailure("cannot create", temp, errno);

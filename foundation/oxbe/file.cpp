@@ -94,7 +94,9 @@ ISerializable& File::OpenRecord(std::string_view typeName, std::string_view file
     FileDelegate& delegate = FileDelegate::instance();
     auto& reg = *delegate.registry_;
 
-    std::string name = "(" + std::string(typeName) + ")" + std::string(fileName) + device.fileType;
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "(" + string at -O2.
+    std::string name = "(";
+    name.append(typeName).append(")").append(fileName).append(device.fileType);
     if (!device.fault.empty()) {
         // Unsure how the saves are written, so none is read, replaced or moved.
         engine::Log::Error("Oxbe.File: \"" + name +
