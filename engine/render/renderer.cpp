@@ -334,6 +334,7 @@ bool Renderer::Impl::DrawInstance(TextureId id, const TextureSlot& slot, const g
     const Instance* inst = nullptr;
     if (found != instanceIndex.end()) {
         instances.splice(instances.begin(), instances, found->second);
+        instances.front().frame = frame;
         inst = &instances.front();
     } else {
         SDL_Texture* tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888,
@@ -364,11 +365,14 @@ bool Renderer::Impl::DrawInstance(TextureId id, const TextureSlot& slot, const g
         }
         SDL_UnlockTexture(tex);
         SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        instances.push_front({key, tex, origin, size, M, t - anchor, tint});
+        instances.push_front({key, tex, origin, size, M, t - anchor, tint, frame});
         instanceIndex[key] = instances.begin();
         instanceBytes += static_cast<std::size_t>(size.x) * size.y * 4;
+        // Past the cap the least recent go, but never one this frame drew: a
+        // frame that needs more than the cap would otherwise evict what it draws
+        // next and resample everything every frame.
         while ((instances.size() > kMaxInstances || instanceBytes > kMaxInstanceBytes) &&
-               instances.size() > 1) {
+               instances.back().frame != frame) {
             Instance& old = instances.back();
             SDL_DestroyTexture(old.texture);
             instanceBytes -= static_cast<std::size_t>(old.size.x) * old.size.y * 4;
@@ -560,6 +564,7 @@ void Renderer::Clear(glm::vec4 colour) {
     Impl& m = *impl_;
     m.UpdateMapping();
     m.stats = {};
+    ++m.frame;
     SDL_RenderSetClipRect(m.sdl, nullptr);
     SDL_SetRenderDrawBlendMode(m.sdl, SDL_BLENDMODE_NONE);
     Rect vp = LogicalViewport();

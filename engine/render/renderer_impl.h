@@ -44,6 +44,7 @@ struct Renderer::Impl {
         glm::mat2 map{1.0f};
         glm::vec2 shift{0.0f};
         glm::vec4 tint{1.0f};
+        std::uint64_t frame = 0; // last frame that drew it
     };
     struct SpriteSlot {
         TextureId texture;
@@ -85,6 +86,7 @@ struct Renderer::Impl {
     std::list<Instance> instances; // most recent first
     std::unordered_map<InstanceKey, std::list<Instance>::iterator, InstanceHash> instanceIndex;
     std::size_t instanceBytes = 0;
+    std::uint64_t frame = 0; // counts Clear calls
     std::unique_ptr<TextRenderer> text;
 
     ~Impl();

@@ -470,5 +470,34 @@ TEST(RendererQuads, SlicesMeetTurnsReuseAndPartialUpdatesMatch) {
     EXPECT_FALSE(r->UpdateTexture(live, Image(4, 4), 0, 0, 4, 4)); // another size
 }
 
+// Full-screen quads in eight tints need more instances than the cache holds (8 x
+// 8.3 MB): a repeated frame must still draw from the cache, and a frame of other
+// quads must still free the first ones.
+TEST(RendererQuads, FrameLargerThanTheCacheIsResampledOnce) {
+    auto r = Offscreen(1080, 1920, {1080, 1920});
+    ASSERT_TRUE(r);
+    Image white(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            white.Set(x, y, {1, 1, 1, 1});
+    const TextureId tex = r->CreateTexture(white);
+    const glm::vec2 p[4] = {{0, 0}, {1080, 0}, {1080, 1920}, {0, 1920}};
+    const glm::vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    auto frame = [&](float green) {
+        r->Clear({0, 0, 0, 1});
+        for (int k = 0; k < 8; ++k)
+            r->DrawQuad(tex, p, uv, {0.1f * static_cast<float>(k), green, 0.5f, 1});
+        return r->Stats().resampled;
+    };
+    const struct {
+        float green;
+        std::size_t resampled;
+    } frames[] = {{0.2f, 8}, {0.2f, 0}, {0.2f, 0}, {0.8f, 8}, {0.8f, 0}, {0.2f, 8}};
+    for (const auto& f : frames) {
+        SCOPED_TRACE(f.green);
+        EXPECT_EQ(frame(f.green), f.resampled);
+    }
+}
+
 } // namespace
 } // namespace engine::gfx
