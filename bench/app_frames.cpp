@@ -19,9 +19,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <sys/resource.h>
 #include <cstdlib>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -140,10 +140,12 @@ void RenderedMatch(benchmark::State& state, const char* game) {
     state.counters["max_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-#define TF_RENDERED_MATCH(Scene, game)                                                              \
-    void BM_RenderedMatch##Scene(benchmark::State& state) { RenderedMatch(state, game); }           \
-    BENCHMARK(BM_RenderedMatch##Scene)                                                              \
-        ->Name("BM_RenderedMatch/" #Scene)                                                          \
+#define TF_RENDERED_MATCH(Scene, game)                                                             \
+    void BM_RenderedMatch##Scene(benchmark::State& state) {                                        \
+        RenderedMatch(state, game);                                                                \
+    }                                                                                              \
+    BENCHMARK(BM_RenderedMatch##Scene)                                                             \
+        ->Name("BM_RenderedMatch/" #Scene)                                                         \
         ->Iterations(1)                                                                            \
         ->UseManualTime()                                                                          \
         ->Unit(benchmark::kSecond)

@@ -290,7 +290,8 @@ bool ScanRows(const std::uint32_t* px, int pitch, int w, int y0, int y1,
 inline std::uint32_t Over(std::uint32_t s, std::uint32_t d) {
     const std::uint32_t a = s >> 24, na = 255 - a;
     std::uint32_t rb = (s & 0xFF00FFu) * a + (d & 0xFF00FFu) * na + 0x800080u;
-    std::uint32_t ag = (0xFF0000u | ((s >> 8) & 0xFFu)) * a + ((d >> 8) & 0xFF00FFu) * na + 0x800080u;
+    std::uint32_t ag =
+        (0xFF0000u | ((s >> 8) & 0xFFu)) * a + ((d >> 8) & 0xFF00FFu) * na + 0x800080u;
     rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
     ag = ((ag + ((ag >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
     return rb | (ag << 8);
@@ -321,9 +322,10 @@ void Renderer::Impl::Composite(const Instance& inst, const SDL_Rect& dst) {
         const RowSpan& r = inst.rows[static_cast<std::size_t>(sy)];
         const auto* src = static_cast<const std::uint32_t*>(pixels) +
                           static_cast<std::ptrdiff_t>(sy) * (pitch / 4);
-        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                     static_cast<std::ptrdiff_t>(y) * surface->pitch) +
-                    dst.x;
+        auto* out =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                             static_cast<std::ptrdiff_t>(y) * surface->pitch) +
+            dst.x;
         auto span = [&](int a, int b, bool copy) {
             a = std::max(a, x0);
             b = std::min(b, x1);
