@@ -8,6 +8,11 @@
 // the rest. Goal: every scene within 8.3 ms. With TF_BENCH_SHOTS=DIR set, each
 // benchmark also writes DIR/<scene>.png of its first timed scene, to see
 // what was measured.
+//
+// BM_RenderedMatch/<game> plays a whole seeded bot match with every frame drawn,
+// through the result screen until the run would end, and reports the process's
+// peak resident size ("max_rss_mb"; goal under 150 MB). The peak is the
+// process's, so run one at a time: --benchmark_filter=RenderedMatch/Sumo.
 #include "bench/app_harness.h"
 #include "engine/render/render_system.h"
 
@@ -16,6 +21,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -54,11 +60,14 @@ void AppFrames(benchmark::State& state, const Moment& moment, const char* name) 
     if (const char* dir = std::getenv("TF_BENCH_SHOTS"))
         engine::RenderSystem::Install(world).Screenshot(world,
                                                         std::string(dir) + "/" + name + ".png");
-    double renderSeconds = 0, totalSeconds = 0;
+    double renderSeconds = 0, totalSeconds = 0, resampled = 0, draws = 0;
+    const engine::gfx::Renderer* renderer = engine::RenderSystem::Install(world).renderer();
     for (auto _ : state) {
         const auto t0 = Clock::now();
         run.Frame();
         const auto t1 = Clock::now();
+        resampled += static_cast<double>(renderer->Stats().resampled);
+        draws += static_cast<double>(renderer->Stats().drawCalls);
         const double frame = std::chrono::duration<double>(t1 - t0).count();
         // The driver's own work after the frame counts as simulation.
         renderSeconds += std::chrono::duration<double>(t1 - renderStart).count();
@@ -68,6 +77,9 @@ void AppFrames(benchmark::State& state, const Moment& moment, const char* name) 
     const double frames = static_cast<double>(state.iterations());
     state.counters["render_ms"] = renderSeconds / frames * 1e3;
     state.counters["sim_ms"] = (totalSeconds - renderSeconds) / frames * 1e3;
+    // Cache misses a frame: a steady scene should resample next to nothing.
+    state.counters["resampled"] = resampled / frames;
+    state.counters["draws"] = draws / frames;
 }
 
 std::vector<std::string> Tool(const std::string& game) {
@@ -102,5 +114,44 @@ TF_APP_FRAMES(SpinWheel, kSpinWheel);
 TF_APP_FRAMES(Sumo, kSumo);
 TF_APP_FRAMES(Tanks, kTanks);
 TF_APP_FRAMES(Result, kResult);
+
+void RenderedMatch(benchmark::State& state, const char* game) {
+    for (auto _ : state) {
+        bench_app::AppRun run(bench_app::BotMatch(game));
+        engine::World& world = run.world();
+        if (!engine::RenderSystem::Install(world).CreateOffscreen(kWidth, kHeight)) {
+            state.SkipWithError("no offscreen renderer");
+            return;
+        }
+        world.renderEnabled = true;
+        int frames = 0;
+        const double seconds = bench_app::SecondsFor([&] {
+            while (!run.Done() && run.Time() < 900) {
+                run.Frame();
+                ++frames;
+            }
+        });
+        state.SetIterationTime(seconds);
+        state.counters["frames"] = frames;
+        state.counters["ms_per_frame"] = seconds / frames * 1e3;
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["max_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+#define TF_RENDERED_MATCH(Scene, game)                                                             \
+    void BM_RenderedMatch##Scene(benchmark::State& state) {                                        \
+        RenderedMatch(state, game);                                                                \
+    }                                                                                              \
+    BENCHMARK(BM_RenderedMatch##Scene)                                                             \
+        ->Name("BM_RenderedMatch/" #Scene)                                                         \
+        ->Iterations(1)                                                                            \
+        ->UseManualTime()                                                                          \
+        ->Unit(benchmark::kSecond)
+
+TF_RENDERED_MATCH(AirHockey, "Air Hockey");
+TF_RENDERED_MATCH(Sumo, "Sumo");
+TF_RENDERED_MATCH(PaintTheFloor, "Paint the Floor");
 
 } // namespace

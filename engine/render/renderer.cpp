@@ -250,6 +250,99 @@ void Renderer::Impl::DropInstances(TextureId id) {
 // reuses the instances of the angles it passed instead of resampling each frame.
 constexpr float kAngleStep = 1.0f;
 
+namespace {
+
+// Per row of a w-wide ARGB instance: its drawn span and its longest opaque run.
+// True when every pixel is opaque.
+bool ScanRows(const std::uint32_t* px, int pitch, int w, int y0, int y1,
+              Renderer::Impl::RowSpan* rows) {
+    bool opaque = true;
+    for (int y = y0; y < y1; ++y) {
+        const std::uint32_t* row = px + static_cast<std::ptrdiff_t>(y) * pitch;
+        int left = 0, right = w;
+        while (left < w && (row[left] >> 24) == 0)
+            ++left;
+        while (right > left && (row[right - 1] >> 24) == 0)
+            --right;
+        int best = left, bestEnd = left;
+        for (int x = left; x < right;) {
+            if ((row[x] >> 24) != 0xFFu) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < right && (row[x] >> 24) == 0xFFu)
+                ++x;
+            if (x - start > bestEnd - best) {
+                best = start;
+                bestEnd = x;
+            }
+        }
+        if (left != 0 || right != w || best != 0 || bestEnd != w)
+            opaque = false;
+        rows[y] = {static_cast<std::uint16_t>(left), static_cast<std::uint16_t>(best),
+                   static_cast<std::uint16_t>(bestEnd), static_cast<std::uint16_t>(right)};
+    }
+    return opaque;
+}
+
+// Source over destination for straight-alpha ARGB, as SDL_BLENDMODE_BLEND does.
+inline std::uint32_t Over(std::uint32_t s, std::uint32_t d) {
+    const std::uint32_t a = s >> 24, na = 255 - a;
+    std::uint32_t rb = (s & 0xFF00FFu) * a + (d & 0xFF00FFu) * na + 0x800080u;
+    std::uint32_t ag =
+        (0xFF0000u | ((s >> 8) & 0xFFu)) * a + ((d >> 8) & 0xFF00FFu) * na + 0x800080u;
+    rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+    ag = ((ag + ((ag >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+    return rb | (ag << 8);
+}
+
+// Exact for alpha 0 and 255 too, so it needs no branch and vectorises.
+void BlendRun(const std::uint32_t* __restrict src, std::uint32_t* __restrict dst, int n) {
+    for (int i = 0; i < n; ++i)
+        dst[i] = Over(src[i], dst[i]);
+}
+
+} // namespace
+
+// SDL's software blit tests and blends every pixel; the opaque middle of a row
+// is a plain copy and its transparent ends are skipped.
+void Renderer::Impl::Composite(const Instance& inst, const SDL_Rect& dst) {
+    SDL_Rect box{0, 0, surface->w, surface->h}, clipped;
+    if (!SDL_IntersectRect(&box, &clipOut, &box) || !SDL_IntersectRect(&box, &dst, &clipped))
+        return;
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_RenderFlush(sdl); // what SDL has queued lands first
+    if (SDL_LockTexture(inst.texture, nullptr, &pixels, &pitch) != 0)
+        return;
+    const int x0 = clipped.x - dst.x, x1 = x0 + clipped.w;
+    for (int y = clipped.y; y < clipped.y + clipped.h; ++y) {
+        const int sy = y - dst.y;
+        const RowSpan& r = inst.rows[static_cast<std::size_t>(sy)];
+        const auto* src = static_cast<const std::uint32_t*>(pixels) +
+                          static_cast<std::ptrdiff_t>(sy) * (pitch / 4);
+        auto* out =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                             static_cast<std::ptrdiff_t>(y) * surface->pitch) +
+            dst.x;
+        auto span = [&](int a, int b, bool copy) {
+            a = std::max(a, x0);
+            b = std::min(b, x1);
+            if (b <= a)
+                return;
+            if (copy)
+                std::memcpy(out + a, src + a, static_cast<std::size_t>(b - a) * 4);
+            else
+                BlendRun(src + a, out + a, b - a);
+        };
+        span(r.left, r.coreLeft, false);
+        span(r.coreLeft, r.coreRight, true);
+        span(r.coreRight, r.right, false);
+    }
+    SDL_UnlockTexture(inst.texture);
+}
+
 bool Renderer::Impl::DrawInstance(TextureId id, const TextureSlot& slot, const glm::vec2 in[4],
                                   const glm::vec2 uv[4], glm::vec4 tint, bool exact) {
     // Texel -> output map from three corners.
@@ -334,6 +427,7 @@ bool Renderer::Impl::DrawInstance(TextureId id, const TextureSlot& slot, const g
     const Instance* inst = nullptr;
     if (found != instanceIndex.end()) {
         instances.splice(instances.begin(), instances, found->second);
+        instances.front().frame = frame;
         inst = &instances.front();
     } else {
         SDL_Texture* tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888,
@@ -353,22 +447,20 @@ bool Renderer::Impl::DrawInstance(TextureId id, const TextureSlot& slot, const g
         ResampleAffine(slot.cpu, M, t - anchor, origin, size.x, size.y, glm::vec4(1.0f) * tint, out,
                        pitch / 4);
         // Opaque instances are copied without blending, which costs a fraction.
-        bool opaque = true;
-        for (int y = 0; y < size.y && opaque; ++y) {
-            const std::uint32_t* row = out + static_cast<std::ptrdiff_t>(y) * (pitch / 4);
-            for (int x = 0; x < size.x; ++x)
-                if ((row[x] >> 24) != 0xFFu) {
-                    opaque = false;
-                    break;
-                }
-        }
+        std::vector<RowSpan> rows(static_cast<std::size_t>(size.y));
+        const bool opaque = ScanRows(out, pitch / 4, size.x, 0, size.y, rows.data());
         SDL_UnlockTexture(tex);
         SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        instances.push_front({key, tex, origin, size, M, t - anchor, tint});
+        if (!surface)
+            rows.clear();
+        instances.push_front({key, tex, origin, size, M, t - anchor, tint, frame, std::move(rows)});
         instanceIndex[key] = instances.begin();
         instanceBytes += static_cast<std::size_t>(size.x) * size.y * 4;
+        // Past the cap the least recent go, but never one this frame drew: a
+        // frame that needs more than the cap would otherwise evict what it draws
+        // next and resample everything every frame.
         while ((instances.size() > kMaxInstances || instanceBytes > kMaxInstanceBytes) &&
-               instances.size() > 1) {
+               instances.back().frame != frame) {
             Instance& old = instances.back();
             SDL_DestroyTexture(old.texture);
             instanceBytes -= static_cast<std::size_t>(old.size.x) * old.size.y * 4;
@@ -379,7 +471,10 @@ bool Renderer::Impl::DrawInstance(TextureId id, const TextureSlot& slot, const g
     }
     SDL_Rect dst{static_cast<int>(anchor.x) + inst->origin.x,
                  static_cast<int>(anchor.y) + inst->origin.y, inst->size.x, inst->size.y};
-    SDL_RenderCopy(sdl, inst->texture, nullptr, &dst);
+    if (inst->rows.empty())
+        SDL_RenderCopy(sdl, inst->texture, nullptr, &dst);
+    else
+        Composite(*inst, dst);
     ++stats.drawCalls;
     stats.triangles += 2;
     return true;
@@ -560,6 +655,7 @@ void Renderer::Clear(glm::vec4 colour) {
     Impl& m = *impl_;
     m.UpdateMapping();
     m.stats = {};
+    ++m.frame;
     SDL_RenderSetClipRect(m.sdl, nullptr);
     SDL_SetRenderDrawBlendMode(m.sdl, SDL_BLENDMODE_NONE);
     Rect vp = LogicalViewport();
@@ -711,6 +807,12 @@ bool Renderer::UpdateTexture(TextureId id, const Image& image, int x, int y, int
                        static_cast<std::uint32_t*>(pixels), pitch / 4);
         SDL_UnlockTexture(inst.texture);
         SDL_SetTextureBlendMode(inst.texture, SDL_BLENDMODE_BLEND);
+        if (!inst.rows.empty() && SDL_LockTexture(inst.texture, nullptr, &pixels, &pitch) == 0) {
+            // The changed rows' spans, over their whole width.
+            ScanRows(static_cast<const std::uint32_t*>(pixels), pitch / 4, inst.size.x, sub.y,
+                     sub.y + sub.h, inst.rows.data());
+            SDL_UnlockTexture(inst.texture);
+        }
     }
     return true;
 }

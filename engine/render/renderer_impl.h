@@ -35,6 +35,9 @@ struct Renderer::Impl {
     struct InstanceHash {
         std::size_t operator()(const InstanceKey& k) const;
     };
+    struct RowSpan {
+        std::uint16_t left = 0, coreLeft = 0, coreRight = 0, right = 0;
+    };
     struct Instance {
         InstanceKey key;
         SDL_Texture* texture = nullptr;
@@ -44,6 +47,10 @@ struct Renderer::Impl {
         glm::mat2 map{1.0f};
         glm::vec2 shift{0.0f};
         glm::vec4 tint{1.0f};
+        std::uint64_t frame = 0; // last frame that drew it
+        // Offscreen target, per row: pixels [left, right) are drawn, the longest
+        // opaque run [coreLeft, coreRight) copied and the rest blended.
+        std::vector<RowSpan> rows;
     };
     struct SpriteSlot {
         TextureId texture;
@@ -85,6 +92,7 @@ struct Renderer::Impl {
     std::list<Instance> instances; // most recent first
     std::unordered_map<InstanceKey, std::list<Instance>::iterator, InstanceHash> instanceIndex;
     std::size_t instanceBytes = 0;
+    std::uint64_t frame = 0; // counts Clear calls
     std::unique_ptr<TextRenderer> text;
 
     ~Impl();
@@ -115,6 +123,8 @@ struct Renderer::Impl {
     // drawn over exactly its box (no soft edge spills onto a neighbouring slice).
     bool DrawInstance(TextureId id, const TextureSlot& slot, const glm::vec2 corners[4],
                       const glm::vec2 uvs[4], glm::vec4 tint, bool exact = false);
+    // Draws an instance straight into the offscreen surface by its row spans.
+    void Composite(const Instance& inst, const SDL_Rect& dst);
     void SubmitMesh(const Mesh2D& mesh, SDL_Texture* texture); // positions already in output pixels
     void Submit(SDL_Texture* texture);                         // verts + indices
 };

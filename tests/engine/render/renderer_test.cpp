@@ -470,5 +470,91 @@ TEST(RendererQuads, SlicesMeetTurnsReuseAndPartialUpdatesMatch) {
     EXPECT_FALSE(r->UpdateTexture(live, Image(4, 4), 0, 0, 4, 4)); // another size
 }
 
+// Instances drawn by their rows: transparent ends skipped, the opaque middle
+// copied, the rest blended; a see-through hole in the middle, a clip and the
+// screen's edge must show what lies beneath, and painting the hole over must
+// update the rows.
+TEST(RendererQuads, RowsSkipCopyAndBlendWhatTheyShould) {
+    auto r = Offscreen(300, 300, {300, 300});
+    ASSERT_TRUE(r);
+    Image band(40, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const bool core = x >= 10 && x < 30 && !((x == 19 || x == 20) && (y == 19 || y == 20));
+            band.Set(x, y,
+                     x < 4  ? glm::vec4(0)
+                     : core ? glm::vec4(0, 1, 0, 1)
+                            : glm::vec4(1, 0, 0, 0.5f));
+        }
+    const glm::vec4 bg{0, 0, 1, 1}, half{0.5f, 0, 0.5f, 1}, green{0, 1, 0, 1};
+    TextureId tex = r->CreateTexture(band);
+    const glm::vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    auto draw = [&](float x0, std::optional<Rect> clip) {
+        r->Clear(bg);
+        r->SetClipRect(clip);
+        const glm::vec2 p[4] = {{x0, 100}, {x0 + 40, 100}, {x0 + 40, 140}, {x0, 140}};
+        r->DrawQuad(tex, p, uv, glm::vec4(1.0f));
+        r->SetClipRect(std::nullopt);
+        return r->ReadPixels();
+    };
+    struct Case {
+        const char* name;
+        float x0;
+        std::optional<Rect> clip;
+        float probeX;
+        glm::vec4 want;
+    };
+    const Case cases[] = {
+        {"transparent end", 100, std::nullopt, 101.5f, bg},
+        {"blended band", 100, std::nullopt, 106.5f, half},
+        {"opaque middle", 100, std::nullopt, 115.5f, green},
+        {"hole in the middle", 100, std::nullopt, 120.0f, half},
+        {"right band", 100, std::nullopt, 135.5f, half},
+        {"clipped away", 100, Rect{110, 0, 20, 300}, 106.5f, bg},
+        {"inside the clip", 100, Rect{110, 0, 20, 300}, 115.5f, green},
+        {"past the left edge", -15, std::nullopt, 0.5f, green},
+        {"past the left edge, band", -15, std::nullopt, 20.5f, half},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Image img = draw(c.x0, c.clip);
+        EXPECT_TRUE(ColourNear(Probe(img, *r, {c.probeX, 120.5f}), c.want, 0.02f));
+    }
+    for (int y = 19; y < 21; ++y)
+        for (int x = 19; x < 21; ++x)
+            band.Set(x, y, {0, 1, 0, 1});
+    ASSERT_TRUE(r->UpdateTexture(tex, band, 19, 19, 2, 2));
+    EXPECT_TRUE(ColourNear(Probe(draw(100, std::nullopt), *r, {120.0f, 120.5f}), green, 0.02f));
+}
+
+// Full-screen quads in eight tints need more instances than the cache holds (8 x
+// 8.3 MB): a repeated frame must still draw from the cache, and a frame of other
+// quads must still free the first ones.
+TEST(RendererQuads, FrameLargerThanTheCacheIsResampledOnce) {
+    auto r = Offscreen(1080, 1920, {1080, 1920});
+    ASSERT_TRUE(r);
+    Image white(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            white.Set(x, y, {1, 1, 1, 1});
+    const TextureId tex = r->CreateTexture(white);
+    const glm::vec2 p[4] = {{0, 0}, {1080, 0}, {1080, 1920}, {0, 1920}};
+    const glm::vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    auto frame = [&](float green) {
+        r->Clear({0, 0, 0, 1});
+        for (int k = 0; k < 8; ++k)
+            r->DrawQuad(tex, p, uv, {0.1f * static_cast<float>(k), green, 0.5f, 1});
+        return r->Stats().resampled;
+    };
+    const struct {
+        float green;
+        std::size_t resampled;
+    } frames[] = {{0.2f, 8}, {0.2f, 0}, {0.2f, 0}, {0.8f, 8}, {0.8f, 0}, {0.2f, 8}};
+    for (const auto& f : frames) {
+        SCOPED_TRACE(f.green);
+        EXPECT_EQ(frame(f.green), f.resampled);
+    }
+}
+
 } // namespace
 } // namespace engine::gfx
