@@ -153,6 +153,7 @@ struct UiSystem::Impl {
     std::vector<Node> nodes;
     std::vector<Root> roots;
     std::vector<float> signature, scratch;
+    std::size_t signatureSize = 0;
     std::size_t builds = 0;
     bool stale = false; // transforms synced since the lists were built
 
@@ -215,6 +216,8 @@ struct UiSystem::Impl {
             r.node = Record(r.canvas->object(), r);
             roots.push_back(std::move(r));
         }
+        signatureSize = 0;
+        Walk([this](auto... v) { signatureSize += sizeof...(v); });
         built = true;
     }
 
@@ -253,10 +256,15 @@ struct UiSystem::Impl {
         }
     }
 
-    // Every value the lists are computed from, in snapshot order.
+    // Every value the lists are computed from, in snapshot order (as many as
+    // `signatureSize`, counted at the snapshot).
     void Capture(std::vector<float>& out) const {
-        out.clear();
-        auto put = [&out](auto... v) { (out.push_back(static_cast<float>(v)), ...); };
+        out.resize(signatureSize);
+        float* p = out.data();
+        Walk([&p](auto... v) { ((*p++ = static_cast<float>(v)), ...); });
+    }
+
+    template <class Put> void Walk(Put&& put) const {
         for (const Root& r : roots) {
             RectTransform& rt = r.canvas->rectTransform();
             Rect rect = rt.rect();
