@@ -267,11 +267,20 @@ struct UiSystem::Impl {
     template <class Put> void Walk(Put&& put) const {
         for (const Root& r : roots) {
             RectTransform& rt = r.canvas->rectTransform();
+            // A root canvas's rect and matrix follow from its pivot, the screen and
+            // the scale alone: those are kept instead (the same count either way).
+            const Canvas* c = rt.object().GetComponent<Canvas>();
+            if (c && c->isRootCanvas()) {
+                const glm::vec2 size = c->screenSize();
+                put(1, r.canvas->sortingOrder, rt.pivot.x, rt.pivot.y, size.x, size.y,
+                    c->scaleFactor(), 0, 0, 0, 0, 0, 0, 0, 0);
+                continue;
+            }
             Rect rect = rt.rect();
             glm::mat3 m = rt.LocalToScreen();
-            put(r.canvas->sortingOrder, rect.x, rect.y, rect.w, rect.h);
-            for (int c = 0; c < 3; ++c)
-                put(m[c][0], m[c][1], m[c][2]);
+            put(0, r.canvas->sortingOrder, rect.x, rect.y, rect.w, rect.h);
+            for (int k = 0; k < 3; ++k)
+                put(m[k][0], m[k][1], m[k][2]);
         }
         for (const Node& n : nodes) {
             if (RectTransform* rt = n.rt) {
