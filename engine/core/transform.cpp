@@ -58,8 +58,13 @@ void Transform::setPosition(glm::vec3 world) {
 }
 
 glm::quat Transform::rotation() const {
-    if (const Transform* p = parent()) return glm::normalize(p->rotation() * rot_);
-    return rot_;
+    const Transform* p = parent();
+    if (!p) return rot_;
+    if (worldRotEpoch_ != epoch_) {
+        worldRot_ = glm::normalize(p->rotation() * rot_);
+        worldRotEpoch_ = epoch_;
+    }
+    return worldRot_;
 }
 
 void Transform::setRotation(glm::quat q) {
