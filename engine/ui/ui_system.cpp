@@ -159,12 +159,16 @@ struct UiSystem::Impl {
 
     static bool On(const Object* o) { return o->activeSelf() && !o->destroyed(); }
 
+    static bool DrawnAsRoot(const Canvas* c) {
+        return c && c->isActiveAndEnabled() && c->isRootCanvas();
+    }
+
     std::vector<std::pair<const Canvas*, bool>> CanvasState() const {
         std::vector<std::pair<const Canvas*, bool>> out;
         out.reserve(canvases.size());
         for (const auto& h : canvases) {
             const Canvas* c = h.get();
-            out.emplace_back(c, c && c->isActiveAndEnabled() && c->isRootCanvas());
+            out.emplace_back(c, DrawnAsRoot(c));
         }
         return out;
     }
@@ -224,8 +228,13 @@ struct UiSystem::Impl {
     // True when no object of the trees was added, removed, re-parented, switched
     // on or off, or changed its components since the snapshot.
     bool SameStructure() const {
-        if (CanvasState() != canvasState)
+        if (canvases.size() != canvasState.size())
             return false;
+        for (std::size_t i = 0; i < canvases.size(); ++i) {
+            const Canvas* c = canvases[i].get();
+            if (canvasState[i] != std::pair(c, DrawnAsRoot(c)))
+                return false;
+        }
         for (const Node& n : nodes) {
             if (n.handle.get() != n.obj || n.obj->destroyed())
                 return false;
