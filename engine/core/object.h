@@ -93,7 +93,8 @@ public:
     template <class T, class F> void ForEachComponent(F&& fn) const {
         for (auto& c : components_)
             if (!c->destroyed_)
-                if (auto* t = types_.Cast<T>(c.get())) fn(t);
+                if (auto* t = types_.Cast<T>(c.get()))
+                    fn(t);
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;

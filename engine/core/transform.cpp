@@ -35,10 +35,12 @@ Transform* Transform::parent() const {
 }
 
 glm::mat4 Transform::localToWorld() const {
-    if (worldEpoch_ == epoch_) return world_;
+    if (worldEpoch_ == epoch_)
+        return world_;
     glm::mat4 m = glm::translate(glm::mat4(1.0f), pos_) * glm::mat4_cast(rot_) *
                   glm::scale(glm::mat4(1.0f), scale_);
-    if (const Transform* p = parent()) m = p->localToWorld() * m;
+    if (const Transform* p = parent())
+        m = p->localToWorld() * m;
     world_ = m;
     worldEpoch_ = epoch_;
     return m;
@@ -59,7 +61,8 @@ void Transform::setPosition(glm::vec3 world) {
 
 glm::quat Transform::rotation() const {
     const Transform* p = parent();
-    if (!p) return rot_;
+    if (!p)
+        return rot_;
     if (worldRotEpoch_ != epoch_) {
         worldRot_ = glm::normalize(p->rotation() * rot_);
         worldRotEpoch_ = epoch_;

@@ -3,9 +3,9 @@
 // access derived through the parent chain. 2D games use the x-y plane.
 #include "engine/core/fwd.h"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <cstdint>
 #include <string_view>
 
 namespace engine {
