@@ -80,6 +80,7 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
         world_.RemoveRoot(this);
     }
     parent_ = parent;
+    Transform::Touch();
     if (parent_) {
         parent_->children_.push_back(this);
         if (!dontDestroyOnLoad_) scene_ = parent_->scene_;

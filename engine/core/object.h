@@ -89,6 +89,13 @@ public:
                 if (auto* t = types_.Cast<T>(c.get())) return t;
         return nullptr;
     }
+    // Calls fn(T*) for each live component that is a T, in order, without a list.
+    template <class T, class F> void ForEachComponent(F&& fn) const {
+        for (auto& c : components_)
+            if (!c->destroyed_)
+                if (auto* t = types_.Cast<T>(c.get()))
+                    fn(t);
+    }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)

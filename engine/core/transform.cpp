@@ -35,9 +35,14 @@ Transform* Transform::parent() const {
 }
 
 glm::mat4 Transform::localToWorld() const {
+    if (worldEpoch_ == epoch_)
+        return world_;
     glm::mat4 m = glm::translate(glm::mat4(1.0f), pos_) * glm::mat4_cast(rot_) *
                   glm::scale(glm::mat4(1.0f), scale_);
-    if (const Transform* p = parent()) return p->localToWorld() * m;
+    if (const Transform* p = parent())
+        m = p->localToWorld() * m;
+    world_ = m;
+    worldEpoch_ = epoch_;
     return m;
 }
 
@@ -51,11 +56,18 @@ void Transform::setPosition(glm::vec3 world) {
         pos_ = p->InverseTransformPoint(world);
     else
         pos_ = world;
+    Touch();
 }
 
 glm::quat Transform::rotation() const {
-    if (const Transform* p = parent()) return glm::normalize(p->rotation() * rot_);
-    return rot_;
+    const Transform* p = parent();
+    if (!p)
+        return rot_;
+    if (worldRotEpoch_ != epoch_) {
+        worldRot_ = glm::normalize(p->rotation() * rot_);
+        worldRotEpoch_ = epoch_;
+    }
+    return worldRot_;
 }
 
 void Transform::setRotation(glm::quat q) {
@@ -63,6 +75,7 @@ void Transform::setRotation(glm::quat q) {
         rot_ = glm::normalize(glm::inverse(p->rotation()) * q);
     else
         rot_ = glm::normalize(q);
+    Touch();
 }
 
 glm::vec3 Transform::lossyScale() const {

@@ -3,6 +3,7 @@
 // access derived through the parent chain. 2D games use the x-y plane.
 #include "engine/core/fwd.h"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -19,13 +20,25 @@ public:
 
     // Local values.
     glm::vec3 localPosition() const { return pos_; }
-    void setLocalPosition(glm::vec3 p) { pos_ = p; }
+    void setLocalPosition(glm::vec3 p) {
+        pos_ = p;
+        Touch();
+    }
     glm::quat localRotation() const { return rot_; }
-    void setLocalRotation(glm::quat q) { rot_ = glm::normalize(q); }
+    void setLocalRotation(glm::quat q) {
+        rot_ = glm::normalize(q);
+        Touch();
+    }
     glm::vec3 localScale() const { return scale_; }
-    void setLocalScale(glm::vec3 s) { scale_ = s; }
+    void setLocalScale(glm::vec3 s) {
+        scale_ = s;
+        Touch();
+    }
     glm::vec3 localEulerAngles() const { return ToEuler(rot_); }
-    void setLocalEulerAngles(glm::vec3 degrees) { rot_ = FromEuler(degrees); }
+    void setLocalEulerAngles(glm::vec3 degrees) {
+        rot_ = FromEuler(degrees);
+        Touch();
+    }
 
     // World values.
     glm::vec3 position() const;
@@ -51,7 +64,10 @@ public:
 
     void Translate(glm::vec3 delta) { setPosition(position() + delta); }
     // Rotates by Euler degrees in local space (as the engine's default does).
-    void Rotate(glm::vec3 degrees) { rot_ = glm::normalize(rot_ * FromEuler(degrees)); }
+    void Rotate(glm::vec3 degrees) {
+        rot_ = glm::normalize(rot_ * FromEuler(degrees));
+        Touch();
+    }
     void RotateWorld(glm::vec3 degrees) { setRotation(FromEuler(degrees) * rotation()); }
     void LookAt(glm::vec3 target, glm::vec3 worldUp = {0, 1, 0});
 
@@ -70,11 +86,20 @@ public:
     static glm::quat FromEuler(glm::vec3 degrees);
     static glm::vec3 ToEuler(glm::quat q);
 
+    // Any local value or parent link changed somewhere: world matrices kept by
+    // `localToWorld` are recomputed on their next read.
+    static void Touch() { ++epoch_; }
+
 private:
+    static inline std::uint64_t epoch_ = 1;
     Object& owner_;
     glm::vec3 pos_{0.0f};
     glm::quat rot_{1, 0, 0, 0};
     glm::vec3 scale_{1.0f};
+    mutable glm::mat4 world_{1.0f};
+    mutable std::uint64_t worldEpoch_ = 0;
+    mutable glm::quat worldRot_{1, 0, 0, 0};
+    mutable std::uint64_t worldRotEpoch_ = 0;
 };
 
 } // namespace engine

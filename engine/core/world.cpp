@@ -227,6 +227,7 @@ void World::DestroyNow(Object* obj) {
     else
         RemoveRoot(obj);
     for (Object* k : obj->children_) k->parent_ = nullptr;
+    Transform::Touch();
     std::erase(destroyQueue_, obj);
     auto it = std::find_if(objects_.begin(), objects_.end(),
                            [obj](const std::unique_ptr<Object>& p) { return p.get() == obj; });

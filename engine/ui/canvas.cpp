@@ -86,14 +86,14 @@ GroupState GroupStateOf(const Object& obj) {
     GroupState s;
     for (const Object* o = &obj; o; o = o->parent()) {
         bool stop = false;
-        for (auto* g : o->GetComponents<CanvasGroup>()) {
+        o->ForEachComponent<CanvasGroup>([&](CanvasGroup* g) {
             if (!g->enabled())
-                continue;
+                return;
             s.alpha *= g->alpha;
             s.interactable = s.interactable && g->interactable;
             s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts;
             stop = stop || g->ignoreParentGroups;
-        }
+        });
         if (stop)
             break;
     }

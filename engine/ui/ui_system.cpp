@@ -153,17 +153,22 @@ struct UiSystem::Impl {
     std::vector<Node> nodes;
     std::vector<Root> roots;
     std::vector<float> signature, scratch;
+    std::size_t signatureSize = 0;
     std::size_t builds = 0;
     bool stale = false; // transforms synced since the lists were built
 
     static bool On(const Object* o) { return o->activeSelf() && !o->destroyed(); }
+
+    static bool DrawnAsRoot(const Canvas* c) {
+        return c && c->isActiveAndEnabled() && c->isRootCanvas();
+    }
 
     std::vector<std::pair<const Canvas*, bool>> CanvasState() const {
         std::vector<std::pair<const Canvas*, bool>> out;
         out.reserve(canvases.size());
         for (const auto& h : canvases) {
             const Canvas* c = h.get();
-            out.emplace_back(c, c && c->isActiveAndEnabled() && c->isRootCanvas());
+            out.emplace_back(c, DrawnAsRoot(c));
         }
         return out;
     }
@@ -215,14 +220,21 @@ struct UiSystem::Impl {
             r.node = Record(r.canvas->object(), r);
             roots.push_back(std::move(r));
         }
+        signatureSize = 0;
+        Walk([this](auto... v) { signatureSize += sizeof...(v); });
         built = true;
     }
 
     // True when no object of the trees was added, removed, re-parented, switched
     // on or off, or changed its components since the snapshot.
     bool SameStructure() const {
-        if (CanvasState() != canvasState)
+        if (canvases.size() != canvasState.size())
             return false;
+        for (std::size_t i = 0; i < canvases.size(); ++i) {
+            const Canvas* c = canvases[i].get();
+            if (canvasState[i] != std::pair(c, DrawnAsRoot(c)))
+                return false;
+        }
         for (const Node& n : nodes) {
             if (n.handle.get() != n.obj || n.obj->destroyed())
                 return false;
@@ -253,17 +265,31 @@ struct UiSystem::Impl {
         }
     }
 
-    // Every value the lists are computed from, in snapshot order.
+    // Every value the lists are computed from, in snapshot order (as many as
+    // `signatureSize`, counted at the snapshot).
     void Capture(std::vector<float>& out) const {
-        out.clear();
-        auto put = [&out](auto... v) { (out.push_back(static_cast<float>(v)), ...); };
+        out.resize(signatureSize);
+        float* p = out.data();
+        Walk([&p](auto... v) { ((*p++ = static_cast<float>(v)), ...); });
+    }
+
+    template <class Put> void Walk(Put&& put) const {
         for (const Root& r : roots) {
             RectTransform& rt = r.canvas->rectTransform();
+            // A root canvas's rect and matrix follow from its pivot, the screen and
+            // the scale alone: those are kept instead (the same count either way).
+            const Canvas* c = rt.object().GetComponent<Canvas>();
+            if (c && c->isRootCanvas()) {
+                const glm::vec2 size = c->screenSize();
+                put(1, r.canvas->sortingOrder, rt.pivot.x, rt.pivot.y, size.x, size.y,
+                    c->scaleFactor(), 0, 0, 0, 0, 0, 0, 0, 0);
+                continue;
+            }
             Rect rect = rt.rect();
             glm::mat3 m = rt.LocalToScreen();
-            put(r.canvas->sortingOrder, rect.x, rect.y, rect.w, rect.h);
-            for (int c = 0; c < 3; ++c)
-                put(m[c][0], m[c][1], m[c][2]);
+            put(0, r.canvas->sortingOrder, rect.x, rect.y, rect.w, rect.h);
+            for (int k = 0; k < 3; ++k)
+                put(m[k][0], m[k][1], m[k][2]);
         }
         for (const Node& n : nodes) {
             if (RectTransform* rt = n.rt) {

@@ -575,7 +575,10 @@ void World3D::Step(float dt) {
         if (e.triggerObj)
             e.triggerObj->setWorldTransform(e.body->getWorldTransform());
     }
-    dynamics->stepSimulation(dt, 0, dt);
+    // A world with nothing in it has nothing to step (one variable step of dt keeps
+    // no time of its own, so skipping it changes nothing later).
+    if (dynamics->getNumCollisionObjects() > 0 || dynamics->getNumConstraints() > 0)
+        dynamics->stepSimulation(dt, 0, dt);
     for (auto& be : bodies) {
         BodyEntry& e = *be;
         if (e.rb && (e.hasMove || e.hasTurn)) {
