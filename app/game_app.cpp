@@ -35,8 +35,8 @@
 #include "services/analytics/fb_day.h"
 #include "services/analytics/quov_firebase_log.h"
 #include "services/consent/brax_ggump.h"
-#include "services/remote/firebase_init.h"
 #include "services/notices/noti_for_inter_ads.h"
+#include "services/remote/firebase_init.h"
 #include "services/revive/revival_bot_mode.h"
 #include "shell/brimo_manager.h"
 #include "shell/mode_game_sheet.h"
@@ -55,7 +55,8 @@ namespace app {
 std::string NormalizeGameName(std::string_view name) {
     std::string out;
     for (unsigned char c : name)
-        if (std::isalnum(c)) out.push_back(static_cast<char>(std::tolower(c)));
+        if (std::isalnum(c))
+            out.push_back(static_cast<char>(std::tolower(c)));
     return out;
 }
 
@@ -226,7 +227,8 @@ ModeGameSheet::Ptr GameApp::State::FindEntry() const {
     const std::string& want = options.game;
     const bool numeric = !want.empty() && std::all_of(want.begin(), want.end(), ::isdigit);
     for (const auto& e : ModeGameSheet::GetDictionary()) {
-        if (!e) continue;
+        if (!e)
+            continue;
         if (numeric ? e->idPrefab == std::stoi(want)
                     : NormalizeGameName(e->name) == NormalizeGameName(want))
             return e;
@@ -240,14 +242,17 @@ void GameApp::State::StartGame(engine::World& w) {
     started = true;
     auto* m = manager.Find(w);
     ModeGameSheet::Ptr e = FindEntry();
-    if (!e) return Fail("no catalogue entry matches --game " + options.game);
+    if (!e)
+        return Fail("no catalogue entry matches --game " + options.game);
     const std::string ref = m->ModeGames.AssetReferenceAt(e->idPrefab);
     if (!e->isActive || ref.empty() || !w.HasTemplate(ref))
         return Fail("'" + e->name + "' is not playable in this build (" +
                     (e->isActive ? "no template '" + ref + "'" : "inactive entry") + ")");
     std::string rival = options.rival;
-    if (rival.empty()) rival = e->Bot ? "friend" : "one";
-    if (rival == "bot" && !e->Bot) return Fail("'" + e->name + "' has no bot");
+    if (rival.empty())
+        rival = e->Bot ? "friend" : "one";
+    if (rival == "bot" && !e->Bot)
+        return Fail("'" + e->name + "' has no bot");
     m->currentMode = e;
     if (rival == "friend") {
         m->PvsP = true;
@@ -255,8 +260,9 @@ void GameApp::State::StartGame(engine::World& w) {
         m->PvsP = false;
         if (rival == "bot") {
             const std::string& l = options.level;
-            m->botState = l == "hard" ? BotState::Hard : l == "normal" ? BotState::Normal
-                                                                       : BotState::Easy;
+            m->botState = l == "hard"     ? BotState::Hard
+                          : l == "normal" ? BotState::Normal
+                                          : BotState::Easy;
         }
     }
     m->OnStartModeGame();
@@ -278,8 +284,7 @@ void GameApp::State::WatchReport(engine::World& w) {
                 // for its turn, so the monkey may touch the whole board.
                 const bool bot = m && !m->PvsP && m->currentMode && m->currentMode->Bot &&
                                  m->currentMode->kind != "board";
-                std::vector<engine::ScreenRect> regions{
-                    {{0, 0}, {W, bot ? H * 0.5f : H}}};
+                std::vector<engine::ScreenRect> regions{{{0, 0}, {W, bot ? H * 0.5f : H}}};
                 monkey = std::make_unique<engine::Monkey>(options.seed ^ 0x5EEDull, regions);
                 // Keep away from the shell's buttons (pause, exit), not the game's own.
                 monkey->SetDownFilter([this, &w](glm::vec2 pt) {
@@ -289,7 +294,8 @@ void GameApp::State::WatchReport(engine::World& w) {
                                                    ? engine::ui::UiSystem::Current()->RaycastAll(pt)
                                                    : std::vector<engine::Object*>{}) {
                         for (engine::Object* o = hit; o; o = o->parent())
-                            if (o == game) return true;
+                            if (o == game)
+                                return true;
                         return false;
                     }
                     return true;
@@ -297,8 +303,10 @@ void GameApp::State::WatchReport(engine::World& w) {
             }
         } else if (l.rfind("match-end", 0) == 0) {
             matchOn = false;
-            if (!endedAt) endedAt = w.clock().unscaledTime;
-            if (monkey) monkey->ReleaseAll(w.input());
+            if (!endedAt)
+                endedAt = w.clock().unscaledTime;
+            if (monkey)
+                monkey->ReleaseAll(w.input());
             monkey.reset();
         }
     }
@@ -320,8 +328,10 @@ void GameApp::State::AnswerPopups(engine::World& w) {
             noticeSince = w.clock().unscaledTime;
         } else if (w.clock().unscaledTime - noticeSince >= 1.0) {
             noticeSince = -1;
-            if (redUp) notice->ContinueRedOnClick();
-            if (blueUp) notice->ContinueBlueOnClick();
+            if (redUp)
+                notice->ContinueRedOnClick();
+            if (blueUp)
+                notice->ContinueBlueOnClick();
         }
     }
     // The ad-error popup stops time until OK.
@@ -336,7 +346,8 @@ void GameApp::State::AnswerPopups(engine::World& w) {
         errorSince = -1;
     }
     auto* revive = revives.Find(w);
-    if (!revive || !revive->IsShowing() || !revive->CloseShown()) return;
+    if (!revive || !revive->IsShowing() || !revive->CloseShown())
+        return;
     if (revivesTaken++ == 0)
         revive->OnClickRevival();
     else
@@ -354,11 +365,14 @@ void GameApp::State::AfterFrame(engine::World& w) {
             homeSeen = true;
             homeAt = w.clock().unscaledTime;
         }
-        if (homeSeen && w.clock().unscaledTime - homeAt >= 1.0) StartGame(w);
+        if (homeSeen && w.clock().unscaledTime - homeAt >= 1.0)
+            StartGame(w);
     }
     WatchReport(w);
-    if (!options.game.empty() && engine::Application::Headless()) AnswerPopups(w);
-    if (monkey && matchOn) monkey->Step(w.input(), w.clock().unscaledDeltaTime);
+    if (!options.game.empty() && engine::Application::Headless())
+        AnswerPopups(w);
+    if (monkey && matchOn)
+        monkey->Step(w.input(), w.clock().unscaledDeltaTime);
 }
 
 bool GameApp::State::Done(engine::World& w) const {
@@ -376,7 +390,8 @@ engine::RunHooks GameApp::Hooks() {
         engine::RenderSystem::Install(w).AttachWindow(window);
     };
     h.windowClosing = [](engine::World& w) {
-        if (auto* rs = engine::RenderSystem::Find(w)) rs->DetachWindow();
+        if (auto* rs = engine::RenderSystem::Find(w))
+            rs->DetachWindow();
     };
     h.screenshot = [](engine::World& w, const std::string& file) {
         return engine::RenderSystem::Install(w).Screenshot(w, file);
@@ -395,7 +410,8 @@ int GameApp::ListGames() {
     }
     Deserializer::Deserialize(*set);
     for (const auto& e : ModeGameSheet::GetDictionary()) {
-        if (!e) continue;
+        if (!e)
+            continue;
         const std::string ref = modes ? modes->AssetReferenceAt(e->idPrefab) : "";
         const bool playable = e->isActive && !ref.empty() && w.HasTemplate(ref);
         std::printf("%d\t%s\t%s\t%s\n", e->idPrefab, e->name.c_str(), e->kind.c_str(),

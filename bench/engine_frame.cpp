@@ -15,7 +15,8 @@ struct Spinner : Component {
 };
 
 Routine Waiter() {
-    for (;;) co_await WaitForSeconds{0.5f};
+    for (;;)
+        co_await WaitForSeconds{0.5f};
 }
 
 void BM_Frame(benchmark::State& state) {
@@ -27,13 +28,20 @@ void BM_Frame(benchmark::State& state) {
         auto* s = o->AddComponent<Spinner>();
         s->StartRoutine(Waiter());
         float* v = &values[static_cast<size_t>(i)];
-        tween::To(Getter<float>([v] { return *v; }), Setter<float>([v](float x) { *v = x; }), 100.0f, 1e6f);
+        tween::To(Getter<float>([v] { return *v; }), Setter<float>([v](float x) { *v = x; }),
+                  100.0f, 1e6f);
     }
     world.Frame(1.0f / 60);
-    for (auto _ : state) world.Frame(1.0f / 60);
+    for (auto _ : state)
+        world.Frame(1.0f / 60);
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_Frame)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)
+BENCHMARK(BM_Frame)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
     ->Complexity();
 
 } // namespace
@@ -79,13 +87,20 @@ template <class T> void BM_FindObjectOfType(benchmark::State& state) {
     World world;
     BuildTree(world, n);
     world.Frame(1.0f / 60);
-    for (auto _ : state) benchmark::DoNotOptimize(world.FindObjectOfType<T>());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(world.FindObjectOfType<T>());
     state.SetComplexityN(n);
 }
 BENCHMARK_TEMPLATE(BM_FindObjectOfType, Derived)
-    ->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_FindObjectOfType, Base)
-    ->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 
 // A whole frame of the same tree (no routines, no tweens).
 void BM_TreeFrame(benchmark::State& state) {
@@ -93,7 +108,8 @@ void BM_TreeFrame(benchmark::State& state) {
     World world;
     BuildTree(world, n);
     world.Frame(1.0f / 60);
-    for (auto _ : state) world.Frame(1.0f / 60);
+    for (auto _ : state)
+        world.Frame(1.0f / 60);
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_TreeFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     app::GameApp game(*options);
-    if (options->listGames) return game.ListGames();
+    if (options->listGames)
+        return game.ListGames();
     return engine::Run(*options, game.Hooks());
 }

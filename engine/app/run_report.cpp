@@ -22,8 +22,14 @@ void RunReport::Line(std::string_view line) {
         std::fflush(stdout);
     }
 }
-void RunReport::SetPrint(bool on) { S().print = on; }
-const std::vector<std::string>& RunReport::Lines() { return S().lines; }
-void RunReport::Clear() { S().lines.clear(); }
+void RunReport::SetPrint(bool on) {
+    S().print = on;
+}
+const std::vector<std::string>& RunReport::Lines() {
+    return S().lines;
+}
+void RunReport::Clear() {
+    S().lines.clear();
+}
 
 } // namespace engine

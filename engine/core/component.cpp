@@ -11,16 +11,26 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return object_->transform(); }
-World& Component::world() const { return object_->world(); }
-const std::string& Component::name() const { return object_->name(); }
-const std::string& Component::tag() const { return object_->tag(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
+World& Component::world() const {
+    return object_->world();
+}
+const std::string& Component::name() const {
+    return object_->name();
+}
+const std::string& Component::tag() const {
+    return object_->tag();
+}
 
 void Component::setEnabled(bool on) {
-    if (enabled_ == on) return;
+    if (enabled_ == on)
+        return;
     enabled_ = on;
     world().PhasesChanged();
-    if (destroyed_ || !object_->activeInHierarchy()) return;
+    if (destroyed_ || !object_->activeInHierarchy())
+        return;
     if (on)
         world().ActivateComponent(*this);
     else
@@ -33,15 +43,18 @@ bool Component::isActiveAndEnabled() const {
 
 RoutineId Component::StartRoutine(Routine routine) {
     if (destroyed_ || !object_->activeInHierarchy()) {
-        Log::Warning("Routine couldn't be started because the object '" + name() +
-                     "' is inactive");
+        Log::Warning("Routine couldn't be started because the object '" + name() + "' is inactive");
         return {};
     }
     return world().scheduler().Start(this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { world().scheduler().Stop(id); }
-void Component::StopAllRoutines() { world().scheduler().StopAll(this); }
+void Component::StopRoutine(RoutineId id) {
+    world().scheduler().Stop(id);
+}
+void Component::StopAllRoutines() {
+    world().scheduler().StopAll(this);
+}
 
 void Component::Invoke(const std::string& key, float delay, std::function<void()> fn) {
     world().scheduler().Invoke(this, key, delay, -1.0f, std::move(fn));
@@ -55,13 +68,16 @@ void Component::InvokeRepeating(const std::string& key, float delay, float rate,
 void Component::CancelInvoke(const std::string& key) {
     world().scheduler().CancelInvoke(this, &key);
 }
-void Component::CancelInvoke() { world().scheduler().CancelInvoke(this, nullptr); }
+void Component::CancelInvoke() {
+    world().scheduler().CancelInvoke(this, nullptr);
+}
 bool Component::IsInvoking(const std::string& key) const {
     return world().scheduler().IsInvoking(this, key);
 }
 
 std::string Component::TypeName() const {
-    if (typeSlot_ >= 0) return object_->types_.Name(typeSlot_);
+    if (typeSlot_ >= 0)
+        return object_->types_.Name(typeSlot_);
     return DemangledName(typeid(*this));
 }
 
@@ -84,13 +100,15 @@ int NextRequestedTypeId() {
 void TypeRegistry::Add(Component& c) {
     const std::type_info& type = typeid(c);
     auto [it, added] = slotOf_.try_emplace(std::type_index(type), static_cast<int>(slots_.size()));
-    if (added) slots_.push_back({DemangledName(type), {}});
+    if (added)
+        slots_.push_back({DemangledName(type), {}});
     c.typeSlot_ = it->second;
     slots_[static_cast<size_t>(it->second)].live.push_back(&c);
 }
 
 void TypeRegistry::Remove(Component& c) {
-    if (c.typeSlot_ < 0) return;
+    if (c.typeSlot_ < 0)
+        return;
     auto& live = slots_[static_cast<size_t>(c.typeSlot_)].live;
     // Newest first: short-lived components sit at the end.
     for (size_t i = live.size(); i-- > 0;)

@@ -55,8 +55,7 @@ public:
 
     // Delayed and repeating calls on scaled time, keyed by name for cancelling.
     void Invoke(const std::string& key, float delay, std::function<void()> fn);
-    void InvokeRepeating(const std::string& key, float delay, float rate,
-                         std::function<void()> fn);
+    void InvokeRepeating(const std::string& key, float delay, float rate, std::function<void()> fn);
     void CancelInvoke(const std::string& key);
     void CancelInvoke();
     bool IsInvoking(const std::string& key) const;
@@ -114,7 +113,9 @@ private:
     uint64_t queueKey_ = 0; // its entry in the start queue, 0 when not queued
 };
 
-inline int TypeSlotOf(const Component& c) noexcept { return c.typeSlot_; }
+inline int TypeSlotOf(const Component& c) noexcept {
+    return c.typeSlot_;
+}
 
 } // namespace engine
 

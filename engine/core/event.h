@@ -66,8 +66,7 @@ public:
 
 private:
     template <class...> friend class Event;
-    Connection(std::weak_ptr<detail::EventListBase> list,
-               std::weak_ptr<detail::EventSlotBase> slot)
+    Connection(std::weak_ptr<detail::EventListBase> list, std::weak_ptr<detail::EventSlotBase> slot)
         : list_(std::move(list)), slot_(std::move(slot)) {}
 
     std::weak_ptr<detail::EventListBase> list_;
@@ -90,7 +89,8 @@ public:
     // A copy has its own list holding the same handlers.
     Event(const Event& o) : list_(o.list_ ? std::make_shared<List>(*o.list_) : nullptr) {}
     Event& operator=(const Event& o) {
-        if (this != &o) list_ = o.list_ ? std::make_shared<List>(*o.list_) : nullptr;
+        if (this != &o)
+            list_ = o.list_ ? std::make_shared<List>(*o.list_) : nullptr;
         return *this;
     }
     // Handlers and their connections go with the list; the source is left empty.
@@ -123,7 +123,8 @@ public:
     // Removes the most recently added handler with this identity, as delegate
     // removal does.
     bool Remove(Key key) {
-        if (!list_) return false;
+        if (!list_)
+            return false;
         auto& h = list_->slots;
         for (auto it = h.rbegin(); it != h.rend(); ++it) {
             if ((*it)->key == key) {
@@ -139,15 +140,19 @@ public:
     }
     // Removes every handler added with this owner (member or owned function).
     void RemoveAll(const void* owner) {
-        if (!list_) return;
+        if (!list_)
+            return;
         auto& h = list_->slots;
         for (auto& s : h)
-            if (s->key.owner == owner) s->live = false;
+            if (s->key.owner == owner)
+                s->live = false;
         std::erase_if(h, [owner](auto& s) { return s->key.owner == owner; });
     }
     void Clear() {
-        if (!list_) return;
-        for (auto& s : list_->slots) s->live = false;
+        if (!list_)
+            return;
+        for (auto& s : list_->slots)
+            s->live = false;
         list_->slots.clear();
     }
     bool Empty() const { return !list_ || list_->slots.empty(); }
@@ -157,10 +162,12 @@ public:
     // Runs a snapshot of the handlers; one removed meanwhile is skipped. The
     // snapshot keeps the handlers alive even if a handler destroys the event.
     void Invoke(Args... args) const {
-        if (!list_) return;
+        if (!list_)
+            return;
         auto snapshot = list_->slots;
         for (auto& s : snapshot) {
-            if (!s->live) continue;
+            if (!s->live)
+                continue;
             try {
                 s->fn(args...);
             } catch (const std::exception& e) {
@@ -190,7 +197,8 @@ private:
         void Drop(const detail::EventSlotBase* slot) override {
             auto it = std::find_if(slots.begin(), slots.end(),
                                    [slot](auto& s) { return s.get() == slot; });
-            if (it == slots.end()) return;
+            if (it == slots.end())
+                return;
             (*it)->live = false;
             slots.erase(it);
         }
@@ -199,7 +207,8 @@ private:
         std::uint64_t tag = 0x8000000000000000ull;
         unsigned char bytes[sizeof(m)];
         std::memcpy(bytes, &m, sizeof(m));
-        for (unsigned char b : bytes) tag = tag * 1099511628211ull + b;
+        for (unsigned char b : bytes)
+            tag = tag * 1099511628211ull + b;
         return Key{obj, tag | 0x8000000000000000ull};
     }
     std::shared_ptr<Slot> Push(Key key, Fn fn) {
@@ -214,7 +223,8 @@ private:
 
     // Made on the first subscription; most events never get one.
     List& L() {
-        if (!list_) list_ = std::make_shared<List>();
+        if (!list_)
+            list_ = std::make_shared<List>();
         return *list_;
     }
 

@@ -13,11 +13,9 @@ public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* ptr, const std::shared_ptr<Life>& life) : ptr_(ptr), life_(life) {}
-    template <class U>
-    Handle(const Handle<U>& other) : ptr_(other.ptr_), life_(other.life_) {}
+    template <class U> Handle(const Handle<U>& other) : ptr_(other.ptr_), life_(other.life_) {}
     // `ptr` living exactly as long as what `owner` refers to (a part of it).
-    template <class U>
-    Handle(T* ptr, const Handle<U>& owner) : ptr_(ptr), life_(owner.life_) {}
+    template <class U> Handle(T* ptr, const Handle<U>& owner) : ptr_(ptr), life_(owner.life_) {}
 
     T* get() const { return life_.expired() ? nullptr : ptr_; }
     T* operator->() const { return get(); }

@@ -14,7 +14,8 @@ Object::~Object() = default;
 
 bool Object::activeInHierarchy() const {
     for (const Object* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
+        if (!o->active_)
+            return false;
     return true;
 }
 
@@ -23,7 +24,8 @@ void Object::SetActive(bool on) {
         wantActive_ = on;
         return;
     }
-    if (active_ == on) return;
+    if (active_ == on)
+        return;
     const bool was = activeInHierarchy();
     active_ = on;
     world_.HierarchyChanged();
@@ -34,23 +36,28 @@ void Object::SetActive(bool on) {
 // activity changed, and stops routines of objects that went inactive.
 void Object::PropagateActive(bool wasActive) {
     const bool now = activeInHierarchy();
-    if (now == wasActive) return;
+    if (now == wasActive)
+        return;
     std::vector<Object*> stack{this};
     std::vector<Object*> order;
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
         // A child that is itself inactive keeps its state either way.
-        if (o != this && !o->active_) continue;
+        if (o != this && !o->active_)
+            continue;
         order.push_back(o);
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+            stack.push_back(*it);
     }
     for (Object* o : order) {
         // Copy: callbacks may add components.
         std::vector<Component*> comps;
-        for (auto& c : o->components_) comps.push_back(c.get());
+        for (auto& c : o->components_)
+            comps.push_back(c.get());
         for (Component* c : comps) {
-            if (c->destroyed_) continue;
+            if (c->destroyed_)
+                continue;
             if (now)
                 world_.ActivateComponent(*c);
             else {
@@ -62,7 +69,8 @@ void Object::PropagateActive(bool wasActive) {
 }
 
 void Object::SetParent(Object* parent, bool worldPositionStays) {
-    if (parent == parent_) return;
+    if (parent == parent_)
+        return;
     for (Object* p = parent; p; p = p->parent_) {
         if (p == this) {
             Log::Error("SetParent: " + name_ + " cannot become a child of its own descendant");
@@ -83,7 +91,8 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
     Transform::Touch();
     if (parent_) {
         parent_->children_.push_back(this);
-        if (!dontDestroyOnLoad_) scene_ = parent_->scene_;
+        if (!dontDestroyOnLoad_)
+            scene_ = parent_->scene_;
     } else {
         world_.AddRoot(this);
     }
@@ -99,7 +108,8 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
 }
 
 Object* Object::child(int index) const {
-    if (index < 0 || index >= childCount()) return nullptr;
+    if (index < 0 || index >= childCount())
+        return nullptr;
     return children_[static_cast<size_t>(index)];
 }
 
@@ -112,8 +122,10 @@ Object* Object::Find(std::string_view path) const {
     }
     for (Object* c : children_) {
         if (c->name_ == head) {
-            if (rest.empty()) return c;
-            if (Object* r = c->Find(rest)) return r;
+            if (rest.empty())
+                return c;
+            if (Object* r = c->Find(rest))
+                return r;
         }
     }
     return nullptr;
@@ -126,8 +138,10 @@ int Object::siblingIndex() const {
 }
 
 void Object::SetSiblingIndex(int index) {
-    std::vector<Object*>* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots : nullptr);
-    if (!list) return;
+    std::vector<Object*>* list =
+        parent_ ? &parent_->children_ : (scene_ ? &scene_->roots : nullptr);
+    if (!list)
+        return;
     world_.HierarchyChanged();
     std::erase(*list, this);
     index = std::clamp(index, 0, static_cast<int>(list->size()));
@@ -141,12 +155,14 @@ void Object::Attach(std::unique_ptr<Component> c, uint8_t phases) {
     types_.Add(*raw);
     components_.push_back(std::move(c));
     world_.HierarchyChanged();
-    if (activeInHierarchy()) world_.ActivateComponent(*raw);
+    if (activeInHierarchy())
+        world_.ActivateComponent(*raw);
 }
 
 Component* Object::GetComponentByName(std::string_view typeName) const {
     for (auto& c : components_)
-        if (!c->destroyed_ && types_.Name(c->typeSlot_) == typeName) return c.get();
+        if (!c->destroyed_ && types_.Name(c->typeSlot_) == typeName)
+            return c.get();
     return nullptr;
 }
 

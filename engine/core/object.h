@@ -86,7 +86,8 @@ public:
     template <class T> T* GetComponent() const {
         for (auto& c : components_)
             if (!c->destroyed_)
-                if (auto* t = types_.Cast<T>(c.get())) return t;
+                if (auto* t = types_.Cast<T>(c.get()))
+                    return t;
         return nullptr;
     }
     // Calls fn(T*) for each live component that is a T, in order, without a list.
@@ -100,16 +101,19 @@ public:
         std::vector<T*> out;
         for (auto& c : components_)
             if (!c->destroyed_)
-                if (auto* t = types_.Cast<T>(c.get())) out.push_back(t);
+                if (auto* t = types_.Cast<T>(c.get()))
+                    out.push_back(t);
         return out;
     }
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (!includeInactive && !activeInHierarchy())
+            return nullptr;
         return FirstInSubtree<T>(includeInactive);
     }
-    template <class T> void GetComponentsInChildren(std::vector<T*>& out,
-                                                    bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy()) return;
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy())
+            return;
         AllInSubtree<T>(out, includeInactive);
     }
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
@@ -119,7 +123,8 @@ public:
     }
     template <class T> T* GetComponentInParent() const {
         for (const Object* o = this; o; o = o->parent_)
-            if (auto* t = o->GetComponent<T>()) return t;
+            if (auto* t = o->GetComponent<T>())
+                return t;
         return nullptr;
     }
     // Lookup by registered type name ("Brimo::BrimoManager").
@@ -132,18 +137,22 @@ private:
     // The subtree walks below know this object is active (or inactive ones count),
     // so a child needs only its own flag checked.
     template <class T> T* FirstInSubtree(bool includeInactive) const {
-        if (auto* t = GetComponent<T>()) return t;
+        if (auto* t = GetComponent<T>())
+            return t;
         for (Object* ch : children_)
             if (includeInactive || ch->active_)
-                if (auto* t = ch->FirstInSubtree<T>(includeInactive)) return t;
+                if (auto* t = ch->FirstInSubtree<T>(includeInactive))
+                    return t;
         return nullptr;
     }
     template <class T> void AllInSubtree(std::vector<T*>& out, bool includeInactive) const {
         for (auto& c : components_)
             if (!c->destroyed_)
-                if (auto* t = types_.Cast<T>(c.get())) out.push_back(t);
+                if (auto* t = types_.Cast<T>(c.get()))
+                    out.push_back(t);
         for (Object* ch : children_)
-            if (includeInactive || ch->active_) ch->AllInSubtree<T>(out, includeInactive);
+            if (includeInactive || ch->active_)
+                ch->AllInSubtree<T>(out, includeInactive);
     }
     void Attach(std::unique_ptr<Component> c, uint8_t phases);
     void PropagateActive(bool wasActive);
@@ -169,7 +178,9 @@ private:
     std::shared_ptr<Life> life_ = std::make_shared<Life>();
 };
 
-template <class T> T* Component::GetComponent() const { return object_->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return object_->GetComponent<T>();
+}
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return object_->GetComponentInChildren<T>(includeInactive);
 }

@@ -12,8 +12,10 @@ namespace engine {
 namespace {
 float Wrap360(float deg) {
     float r = std::fmod(deg, 360.0f);
-    if (r < 0) r += 360.0f;
-    if (r >= 359.9999f) r = 0; // fold rounding noise back onto 0
+    if (r < 0)
+        r += 360.0f;
+    if (r >= 359.9999f)
+        r = 0; // fold rounding noise back onto 0
     return r;
 }
 } // namespace
@@ -47,7 +49,8 @@ glm::mat4 Transform::localToWorld() const {
 }
 
 glm::vec3 Transform::position() const {
-    if (const Transform* p = parent()) return p->TransformPoint(pos_);
+    if (const Transform* p = parent())
+        return p->TransformPoint(pos_);
     return pos_;
 }
 
@@ -79,7 +82,8 @@ void Transform::setRotation(glm::quat q) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    if (const Transform* p = parent()) return p->lossyScale() * scale_;
+    if (const Transform* p = parent())
+        return p->lossyScale() * scale_;
     return scale_;
 }
 
@@ -93,7 +97,8 @@ glm::vec3 Transform::InverseTransformPoint(glm::vec3 p) const {
 
 void Transform::LookAt(glm::vec3 target, glm::vec3 worldUp) {
     glm::vec3 dir = target - position();
-    if (glm::length(dir) < 1e-6f) return;
+    if (glm::length(dir) < 1e-6f)
+        return;
     setRotation(glm::quatLookAtLH(glm::normalize(dir), worldUp));
 }
 
@@ -101,7 +106,9 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     owner_.SetParent(p ? &p->object() : nullptr, worldPositionStays);
 }
 
-int Transform::childCount() const { return owner_.childCount(); }
+int Transform::childCount() const {
+    return owner_.childCount();
+}
 
 Transform* Transform::GetChild(int index) const {
     Object* c = owner_.child(index);
@@ -113,9 +120,17 @@ Transform* Transform::Find(std::string_view path) const {
     return o ? &o->transform() : nullptr;
 }
 
-int Transform::GetSiblingIndex() const { return owner_.siblingIndex(); }
-void Transform::SetSiblingIndex(int index) { owner_.SetSiblingIndex(index); }
-void Transform::SetAsLastSibling() { owner_.SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { owner_.SetSiblingIndex(0); }
+int Transform::GetSiblingIndex() const {
+    return owner_.siblingIndex();
+}
+void Transform::SetSiblingIndex(int index) {
+    owner_.SetSiblingIndex(index);
+}
+void Transform::SetAsLastSibling() {
+    owner_.SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    owner_.SetSiblingIndex(0);
+}
 
 } // namespace engine

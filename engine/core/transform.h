@@ -58,9 +58,7 @@ public:
     glm::vec3 TransformPoint(glm::vec3 p) const;
     glm::vec3 InverseTransformPoint(glm::vec3 p) const;
     glm::vec3 TransformDirection(glm::vec3 d) const { return rotation() * d; }
-    glm::vec3 InverseTransformDirection(glm::vec3 d) const {
-        return glm::inverse(rotation()) * d;
-    }
+    glm::vec3 InverseTransformDirection(glm::vec3 d) const { return glm::inverse(rotation()) * d; }
 
     void Translate(glm::vec3 delta) { setPosition(position() + delta); }
     // Rotates by Euler degrees in local space (as the engine's default does).

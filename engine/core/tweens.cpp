@@ -3,7 +3,9 @@
 namespace engine {
 namespace {
 
-TweenEngine* Engine() { return TweenEngine::Current(); }
+TweenEngine* Engine() {
+    return TweenEngine::Current();
+}
 
 Tween Bound(Tween tw, Transform& t) {
     BindTo(tw, t.object());
@@ -50,24 +52,36 @@ static Tween MoveAxis(Transform& t, int axis, bool local, float to, float d) {
                 to, d);
 }
 
-Tween DOMoveX(Transform& t, float to, float d) { return MoveAxis(t, 0, false, to, d); }
-Tween DOMoveY(Transform& t, float to, float d) { return MoveAxis(t, 1, false, to, d); }
-Tween DOMoveZ(Transform& t, float to, float d) { return MoveAxis(t, 2, false, to, d); }
+Tween DOMoveX(Transform& t, float to, float d) {
+    return MoveAxis(t, 0, false, to, d);
+}
+Tween DOMoveY(Transform& t, float to, float d) {
+    return MoveAxis(t, 1, false, to, d);
+}
+Tween DOMoveZ(Transform& t, float to, float d) {
+    return MoveAxis(t, 2, false, to, d);
+}
 
 Tween DOLocalMove(Transform& t, glm::vec3 to, float d) {
     return Make(t, Getter<glm::vec3>([&t] { return t.localPosition(); }),
                 Setter<glm::vec3>([&t](glm::vec3 v) { t.setLocalPosition(v); }), to, d);
 }
 
-Tween DOLocalMoveX(Transform& t, float to, float d) { return MoveAxis(t, 0, true, to, d); }
-Tween DOLocalMoveY(Transform& t, float to, float d) { return MoveAxis(t, 1, true, to, d); }
+Tween DOLocalMoveX(Transform& t, float to, float d) {
+    return MoveAxis(t, 0, true, to, d);
+}
+Tween DOLocalMoveY(Transform& t, float to, float d) {
+    return MoveAxis(t, 1, true, to, d);
+}
 
 Tween DOScale(Transform& t, glm::vec3 to, float d) {
     return Make(t, Getter<glm::vec3>([&t] { return t.localScale(); }),
                 Setter<glm::vec3>([&t](glm::vec3 v) { t.setLocalScale(v); }), to, d);
 }
 
-Tween DOScale(Transform& t, float to, float d) { return DOScale(t, glm::vec3(to), d); }
+Tween DOScale(Transform& t, float to, float d) {
+    return DOScale(t, glm::vec3(to), d);
+}
 
 Tween DORotate(Transform& t, glm::vec3 euler, float d) {
     return Make(t, Getter<glm::quat>([&t] { return t.rotation(); }),
@@ -83,7 +97,8 @@ Tween DOLocalRotate(Transform& t, glm::vec3 euler, float d) {
 
 Tween DOPunchScale(Transform& t, glm::vec3 s, float d, int vibrato, float elasticity) {
     TweenEngine* e = Engine();
-    if (!e) return {};
+    if (!e)
+        return {};
     return Bound(e->Punch([&t] { return t.localScale(); },
                           [&t](glm::vec3 v) { t.setLocalScale(v); }, s, d, vibrato, elasticity),
                  t);
@@ -91,27 +106,29 @@ Tween DOPunchScale(Transform& t, glm::vec3 s, float d, int vibrato, float elasti
 
 Tween DOPunchPosition(Transform& t, glm::vec3 s, float d, int vibrato, float elasticity) {
     TweenEngine* e = Engine();
-    if (!e) return {};
+    if (!e)
+        return {};
     return Bound(e->Punch([&t] { return t.localPosition(); },
-                          [&t](glm::vec3 v) { t.setLocalPosition(v); }, s, d, vibrato,
-                          elasticity),
+                          [&t](glm::vec3 v) { t.setLocalPosition(v); }, s, d, vibrato, elasticity),
                  t);
 }
 
 Tween DOShakePosition(Transform& t, float d, glm::vec3 s, int vibrato, float randomness,
                       bool snapping, bool fadeOut) {
     TweenEngine* e = Engine();
-    if (!e) return {};
+    if (!e)
+        return {};
     return Bound(e->Shake([&t] { return t.localPosition(); },
-                          [&t](glm::vec3 v) { t.setLocalPosition(v); }, d, s, vibrato,
-                          randomness, snapping, fadeOut),
+                          [&t](glm::vec3 v) { t.setLocalPosition(v); }, d, s, vibrato, randomness,
+                          snapping, fadeOut),
                  t);
 }
 
 Tween DOShakeRotation(Transform& t, float d, glm::vec3 s, int vibrato, float randomness,
                       bool fadeOut) {
     TweenEngine* e = Engine();
-    if (!e) return {};
+    if (!e)
+        return {};
     return Bound(e->Shake([&t] { return t.localEulerAngles(); },
                           [&t](glm::vec3 v) { t.setLocalEulerAngles(v); }, d, s, vibrato,
                           randomness, false, fadeOut),
@@ -121,7 +138,8 @@ Tween DOShakeRotation(Transform& t, float d, glm::vec3 s, int vibrato, float ran
 Tween DOShakeScale(Transform& t, float d, glm::vec3 s, int vibrato, float randomness,
                    bool fadeOut) {
     TweenEngine* e = Engine();
-    if (!e) return {};
+    if (!e)
+        return {};
     return Bound(e->Shake([&t] { return t.localScale(); },
                           [&t](glm::vec3 v) { t.setLocalScale(v); }, d, s, vibrato, randomness,
                           false, fadeOut),

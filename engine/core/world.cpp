@@ -41,28 +41,38 @@ World::~World() {
     scheduler_->Clear();
     tweens_->KillAll(false);
     std::vector<Object*> all;
-    for (auto& o : objects_) all.push_back(o.get());
+    for (auto& o : objects_)
+        all.push_back(o.get());
     for (Object* o : all) {
         for (auto& c : o->components_) {
-            if (c->destroyed_) continue;
-            if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+            if (c->destroyed_)
+                continue;
+            if (c->awoken_)
+                Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
             c->destroyed_ = true;
             types_.Remove(*c);
         }
     }
     for (auto& s : systems_)
-        for (Object* o : all) s->OnObjectDestroyed(*o);
+        for (Object* o : all)
+            s->OnObjectDestroyed(*o);
     objects_.clear();
     systems_.clear();
-    if (InputSystem::Active() == input_.get()) InputSystem::SetActive(nullptr);
-    if (TweenEngine::Current() == tweens_.get()) TweenEngine::SetCurrent(nullptr);
-    if (g_current == this) g_current = previous_;
+    if (InputSystem::Active() == input_.get())
+        InputSystem::SetActive(nullptr);
+    if (TweenEngine::Current() == tweens_.get())
+        TweenEngine::SetCurrent(nullptr);
+    if (g_current == this)
+        g_current = previous_;
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() {
+    return g_current;
+}
 
 void World::MakeCurrent() {
-    if (g_current != this) previous_ = g_current;
+    if (g_current != this)
+        previous_ = g_current;
     g_current = this;
     InputSystem::SetActive(input_.get());
     TweenEngine::SetCurrent(tweens_.get());
@@ -81,7 +91,8 @@ Object* World::CreateObject(std::string name, Object* parent) {
     raw->scene_ = active_.get();
     raw->rooted_ = true;
     active_->roots.push_back(raw);
-    if (parent) raw->SetParent(parent, false);
+    if (parent)
+        raw->SetParent(parent, false);
     return raw;
 }
 
@@ -99,19 +110,23 @@ void World::RemoveRoot(Object* obj) {
 }
 
 void World::Destroy(Object* obj) {
-    if (!obj || obj->pendingDestroy_) return;
+    if (!obj || obj->pendingDestroy_)
+        return;
     obj->pendingDestroy_ = true;
     destroyQueue_.push_back(obj);
 }
 
 void World::Destroy(Object* obj, float delay) {
-    if (!obj) return;
-    if (delay <= 0) return Destroy(obj);
+    if (!obj)
+        return;
+    if (delay <= 0)
+        return Destroy(obj);
     delayedDestroys_.push_back({obj->handle(), clock_.time + delay});
 }
 
 void World::Destroy(Component* c) {
-    if (!c || c->destroyed_) return;
+    if (!c || c->destroyed_)
+        return;
     // Queued once: the flush frees it, a second entry would read freed memory.
     if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), c) !=
         componentDestroyQueue_.end())
@@ -120,9 +135,12 @@ void World::Destroy(Component* c) {
 }
 
 void World::DontDestroyOnLoad(Object* obj) {
-    if (!obj) return;
-    while (obj->parent_) obj = obj->parent_;
-    if (obj->dontDestroyOnLoad_) return;
+    if (!obj)
+        return;
+    while (obj->parent_)
+        obj = obj->parent_;
+    if (obj->dontDestroyOnLoad_)
+        return;
     HierarchyChanged();
     std::erase(active_->roots, obj);
     obj->dontDestroyOnLoad_ = true;
@@ -138,20 +156,24 @@ void World::DontDestroyOnLoad(Object* obj) {
 }
 
 void World::ActivateComponent(Component& c) {
-    if (c.destroyed_) return;
+    if (c.destroyed_)
+        return;
     if (!c.awoken_) {
         c.awoken_ = true;
         Guarded(c, "Awake", [&] { c.Awake(); });
         // Awake may have deactivated or destroyed its own object.
-        if (c.destroyed_ || !c.object_->activeInHierarchy()) return;
+        if (c.destroyed_ || !c.object_->activeInHierarchy())
+            return;
     }
     if (c.enabled_ && !c.enabledCalled_) {
         c.enabledCalled_ = true;
         Guarded(c, "OnEnable", [&] { c.OnEnable(); });
         if (!c.started_) {
             // The turn is taken at the first enable, even if OnEnable undid it.
-            if (!c.startSeq_) c.startSeq_ = ++startCounter_;
-            if (c.enabledCalled_ && !c.destroyed_) EnqueueStart(c);
+            if (!c.startSeq_)
+                c.startSeq_ = ++startCounter_;
+            if (c.enabledCalled_ && !c.destroyed_)
+                EnqueueStart(c);
         }
     }
 }
@@ -167,18 +189,20 @@ void World::EnqueueStart(Component& c) {
     }
     c.queueKey_ = c.startSeq_;
     size_t at = pendingStart_.size();
-    while (at > 0 && pendingStart_[at - 1].key > c.queueKey_) --at;
+    while (at > 0 && pendingStart_[at - 1].key > c.queueKey_)
+        --at;
     pendingStart_.insert(pendingStart_.begin() + static_cast<std::ptrdiff_t>(at),
                          {&c, c.queueKey_});
 }
 
 void World::DequeueStart(Component& c) {
-    if (!c.queueKey_) return;
-    auto it = std::lower_bound(
-        pendingStart_.begin(), pendingStart_.end(), c.queueKey_,
-        [](const PendingStart& p, uint64_t key) { return p.key < key; });
+    if (!c.queueKey_)
+        return;
+    auto it = std::lower_bound(pendingStart_.begin(), pendingStart_.end(), c.queueKey_,
+                               [](const PendingStart& p, uint64_t key) { return p.key < key; });
     c.queueKey_ = 0;
-    if (it == pendingStart_.end() || it->c != &c) return;
+    if (it == pendingStart_.end() || it->c != &c)
+        return;
     // The start pass walks the queue by index: leave a hole there.
     if (runningStarts_)
         it->c = nullptr;
@@ -188,50 +212,63 @@ void World::DequeueStart(Component& c) {
 
 // A component freed while a phase walks it must not be reached.
 void World::ForgetInWalk(Component& c) {
-    if (!walking_) return;
+    if (!walking_)
+        return;
     for (Component*& p : *walking_)
-        if (p == &c) p = nullptr;
+        if (p == &c)
+            p = nullptr;
 }
 
 void World::DeactivateComponent(Component& c) {
-    if (!c.enabledCalled_) return;
+    if (!c.enabledCalled_)
+        return;
     c.enabledCalled_ = false;
-    if (!c.started_) DequeueStart(c);
+    if (!c.started_)
+        DequeueStart(c);
     Guarded(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
 void World::DestroyImmediate(Object* obj) {
-    if (!obj) return;
+    if (!obj)
+        return;
     DestroyNow(obj);
 }
 
 void World::DestroyNow(Object* obj) {
     // Children first, so a parent's OnDestroy sees its children already gone.
     std::vector<Object*> kids = obj->children_;
-    for (Object* k : kids) DestroyNow(k);
+    for (Object* k : kids)
+        DestroyNow(k);
     for (auto& c : obj->components_) {
-        if (c->destroyed_) continue;
-        if (c->enabledCalled_) DeactivateComponent(*c);
+        if (c->destroyed_)
+            continue;
+        if (c->enabledCalled_)
+            DeactivateComponent(*c);
         c->destroyed_ = true;
         types_.Remove(*c);
         ForgetInWalk(*c);
         HierarchyChanged();
-        if (!componentDestroyQueue_.empty()) std::erase(componentDestroyQueue_, c.get());
+        if (!componentDestroyQueue_.empty())
+            std::erase(componentDestroyQueue_, c.get());
         scheduler_->StopAll(c.get());
         scheduler_->CancelInvoke(c.get(), nullptr);
-        if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+        if (c->awoken_)
+            Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
     }
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnObjectDestroyed(*obj);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnObjectDestroyed(*obj);
     if (obj->parent_)
         std::erase(obj->parent_->children_, obj);
     else
         RemoveRoot(obj);
-    for (Object* k : obj->children_) k->parent_ = nullptr;
+    for (Object* k : obj->children_)
+        k->parent_ = nullptr;
     Transform::Touch();
     std::erase(destroyQueue_, obj);
     auto it = std::find_if(objects_.begin(), objects_.end(),
                            [obj](const std::unique_ptr<Object>& p) { return p.get() == obj; });
-    if (it != objects_.end()) objects_.erase(it);
+    if (it != objects_.end())
+        objects_.erase(it);
 }
 
 void World::FlushDestroys() {
@@ -250,26 +287,31 @@ void World::FlushDestroys() {
         auto comps = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();
         for (Component* c : comps) {
-            if (c->destroyed_) continue;
+            if (c->destroyed_)
+                continue;
             Object& o = *c->object_;
-            if (c->enabledCalled_) DeactivateComponent(*c);
+            if (c->enabledCalled_)
+                DeactivateComponent(*c);
             c->destroyed_ = true;
             types_.Remove(*c);
             ForgetInWalk(*c);
             HierarchyChanged();
             scheduler_->StopAll(c);
             scheduler_->CancelInvoke(c, nullptr);
-            if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+            if (c->awoken_)
+                Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
             auto it = std::find_if(o.components_.begin(), o.components_.end(),
                                    [c](auto& p) { return p.get() == c; });
-            if (it != o.components_.end()) o.components_.erase(it);
+            if (it != o.components_.end())
+                o.components_.erase(it);
         }
         if (!destroyQueue_.empty()) {
             Object* o = destroyQueue_.front();
             // Its children go with it; skip objects whose ancestor is queued too.
             Object* top = o;
             for (Object* p = o->parent_; p; p = p->parent_)
-                if (p->pendingDestroy_) top = p;
+                if (p->pendingDestroy_)
+                    top = p;
             DestroyNow(top);
         }
     }
@@ -284,8 +326,10 @@ template <class F> void World::Visit(F&& fn, bool includeInactive) const {
         while (!stack.empty()) {
             Object* o = stack.back();
             stack.pop_back();
-            if (!includeInactive && !o->active_) continue;
-            if (!fn(*o)) return;
+            if (!includeInactive && !o->active_)
+                continue;
+            if (!fn(*o))
+                return;
             stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
         }
     }
@@ -296,24 +340,33 @@ void World::Walk(const std::function<bool(Object&)>& fn, bool includeInactive) c
 }
 
 bool World::Visible(const Component& c, bool includeInactive) {
-    if (c.destroyed_) return false;
+    if (c.destroyed_)
+        return false;
     for (const Object* o = c.object_;; o = o->parent_) {
-        if (!includeInactive && !o->active_) return false;
-        if (!o->parent_) return o->rooted_;
+        if (!includeInactive && !o->active_)
+            return false;
+        if (!o->parent_)
+            return o->rooted_;
     }
 }
 
 bool World::ObjectBefore(const Object* a, const Object* b) const {
-    if (a == b) return false;
+    if (a == b)
+        return false;
     int da = 0, db = 0;
-    for (const Object* o = a->parent_; o; o = o->parent_) ++da;
-    for (const Object* o = b->parent_; o; o = o->parent_) ++db;
+    for (const Object* o = a->parent_; o; o = o->parent_)
+        ++da;
+    for (const Object* o = b->parent_; o; o = o->parent_)
+        ++db;
     const Object* pa = a;
     const Object* pb = b;
-    for (int d = da; d > db; --d) pa = pa->parent_;
-    for (int d = db; d > da; --d) pb = pb->parent_;
+    for (int d = da; d > db; --d)
+        pa = pa->parent_;
+    for (int d = db; d > da; --d)
+        pb = pb->parent_;
     // One is the other's ancestor: the ancestor comes first.
-    if (pa == pb) return da < db;
+    if (pa == pb)
+        return da < db;
     while (pa->parent_ != pb->parent_) {
         pa = pa->parent_;
         pb = pb->parent_;
@@ -322,21 +375,27 @@ bool World::ObjectBefore(const Object* a, const Object* b) const {
     if (pa->parent_) {
         siblings = &pa->parent_->children_;
     } else {
-        if (pa->dontDestroyOnLoad_ != pb->dontDestroyOnLoad_) return !pa->dontDestroyOnLoad_;
+        if (pa->dontDestroyOnLoad_ != pb->dontDestroyOnLoad_)
+            return !pa->dontDestroyOnLoad_;
         siblings = pa->dontDestroyOnLoad_ ? &persistent_.roots : &active_->roots;
     }
     for (const Object* o : *siblings) {
-        if (o == pa) return true;
-        if (o == pb) return false;
+        if (o == pa)
+            return true;
+        if (o == pb)
+            return false;
     }
     return false;
 }
 
 bool World::ComesBefore(const Component& a, const Component& b) const {
-    if (a.object_ != b.object_) return ObjectBefore(a.object_, b.object_);
+    if (a.object_ != b.object_)
+        return ObjectBefore(a.object_, b.object_);
     for (auto& c : a.object_->components_) {
-        if (c.get() == &a) return true;
-        if (c.get() == &b) return false;
+        if (c.get() == &a)
+            return true;
+        if (c.get() == &b)
+            return false;
     }
     return false;
 }
@@ -347,7 +406,8 @@ constexpr size_t kPairwiseLimit = 16;
 } // namespace
 
 void World::SortByHierarchy(std::vector<Component*>& list, bool includeInactive) const {
-    if (list.size() < 2) return;
+    if (list.size() < 2)
+        return;
     if (list.size() <= kPairwiseLimit) {
         std::sort(list.begin(), list.end(),
                   [this](Component* a, Component* b) { return ComesBefore(*a, *b); });
@@ -368,11 +428,13 @@ void World::SortByHierarchy(std::vector<Component*>& list, bool includeInactive)
 
 Component* World::FirstByHierarchy(const std::vector<Component*>& list,
                                    bool includeInactive) const {
-    if (list.empty()) return nullptr;
+    if (list.empty())
+        return nullptr;
     if (list.size() <= kPairwiseLimit) {
         Component* best = list.front();
         for (Component* c : list)
-            if (ComesBefore(*c, *best)) best = c;
+            if (ComesBefore(*c, *best))
+                best = c;
         return best;
     }
     std::vector<Component*> wanted = list;
@@ -398,7 +460,8 @@ Object* World::Find(std::string_view path) const {
         for (const Scene* s : {static_cast<const Scene*>(active_.get()), &persistent_})
             for (Object* r : s->roots)
                 if (r->name_ == head && r->activeInHierarchy())
-                    if (Object* o = r->Find(path.substr(slash + 1))) return o;
+                    if (Object* o = r->Find(path.substr(slash + 1)))
+                        return o;
         return nullptr;
     }
     Object* found = nullptr;
@@ -432,7 +495,8 @@ std::vector<Object*> World::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<Object*> out;
     Walk(
         [&](Object& o) {
-            if (o.tag_ == tag) out.push_back(&o);
+            if (o.tag_ == tag)
+                out.push_back(&o);
             return true;
         },
         false);
@@ -456,20 +520,24 @@ void World::LoadScene(int index) {
 
 void World::LoadScene(std::string_view name) {
     for (int i = 0; i < sceneCount(); ++i)
-        if (sceneList_[static_cast<size_t>(i)].name == name) return LoadScene(i);
+        if (sceneList_[static_cast<size_t>(i)].name == name)
+            return LoadScene(i);
     Log::Error("LoadScene: no scene named " + std::string(name));
 }
 
 void World::FlushSceneLoad() {
-    if (pendingScene_ < 0) return;
+    if (pendingScene_ < 0)
+        return;
     const int index = pendingScene_;
     pendingScene_ = -1;
     // Everything of the old scene goes; survivors live in the persistent scene.
     std::vector<Object*> roots = active_->roots;
-    for (Object* r : roots) Destroy(r);
+    for (Object* r : roots)
+        Destroy(r);
     FlushDestroys();
     // Whatever the old scene's OnDestroy made is left out of every scene.
-    for (Object* r : active_->roots) r->rooted_ = false;
+    for (Object* r : active_->roots)
+        r->rooted_ = false;
     HierarchyChanged();
     active_->roots.clear();
     active_->buildIndex = index;
@@ -482,7 +550,8 @@ void World::FlushSceneLoad() {
             Log::Error("scene " + active_->name + " failed to build: " + e.what());
         }
     }
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneLoaded(*active_);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnSceneLoaded(*active_);
     sceneLoaded.Invoke(*active_);
 }
 
@@ -498,13 +567,15 @@ bool World::HasTemplate(std::string_view name) const {
 
 Template World::GetTemplate(std::string_view name) const {
     auto it = templates_.find(std::string(name));
-    if (it == templates_.end()) return {};
+    if (it == templates_.end())
+        return {};
     return Template{it->first, it->second};
 }
 
 std::vector<std::string> World::TemplateNames() const {
     std::vector<std::string> out;
-    for (auto& [k, v] : templates_) out.push_back(k);
+    for (auto& [k, v] : templates_)
+        out.push_back(k);
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -555,8 +626,7 @@ Object* World::Build(const Template& t, Object* parent, bool keepName, const Pos
     return root;
 }
 
-void World::InstantiateAsync(std::string name, Object* parent,
-                             std::function<void(Object*)> done) {
+void World::InstantiateAsync(std::string name, Object* parent, std::function<void(Object*)> done) {
     asyncJobs_.push_back(AsyncJob{std::move(name), parent ? parent->handle() : Handle<Object>{},
                                   parent != nullptr, std::move(done), clock_.frameCount});
 }
@@ -569,10 +639,12 @@ void World::RunStarts() {
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i].c;
         startCursorKey_ = pendingStart_[i].key;
-        if (!c) continue;
+        if (!c)
+            continue;
         pendingStart_[i].c = nullptr;
         c->queueKey_ = 0;
-        if (c->started_ || !c->isActiveAndEnabled()) continue;
+        if (c->started_ || !c->isActiveAndEnabled())
+            continue;
         c->started_ = true;
         PhasesChanged();
         Guarded(*c, "Start", [&] { c->Start(); });
@@ -588,10 +660,14 @@ void World::RebuildPhases() {
     Visit(
         [&](Object& o) {
             for (auto& c : o.components_) {
-                if (!c->started_ || !c->enabled_ || c->destroyed_) continue;
-                if (c->phases_ & Component::kFixedUpdate) fixedList_.push_back(c.get());
-                if (c->phases_ & Component::kUpdate) updateList_.push_back(c.get());
-                if (c->phases_ & Component::kLateUpdate) lateList_.push_back(c.get());
+                if (!c->started_ || !c->enabled_ || c->destroyed_)
+                    continue;
+                if (c->phases_ & Component::kFixedUpdate)
+                    fixedList_.push_back(c.get());
+                if (c->phases_ & Component::kUpdate)
+                    updateList_.push_back(c.get());
+                if (c->phases_ & Component::kLateUpdate)
+                    lateList_.push_back(c.get());
             }
             return true;
         },
@@ -601,9 +677,9 @@ void World::RebuildPhases() {
 
 // The list is fixed for the walk: what starts, enables or moves meanwhile joins
 // from the next phase; what is disabled, deactivated or destroyed is skipped.
-void World::RunPhase(std::vector<Component*>& list, const char* what,
-                     void (Component::*fn)()) {
-    if (phasesDirty_) RebuildPhases();
+void World::RunPhase(std::vector<Component*>& list, const char* what, void (Component::*fn)()) {
+    if (phasesDirty_)
+        RebuildPhases();
     std::vector<Component*>* outer = walking_;
     walking_ = &list;
     for (size_t i = 0; i < list.size(); ++i)
@@ -614,7 +690,8 @@ void World::RunPhase(std::vector<Component*>& list, const char* what,
 
 void World::Frame(float unscaledDt, float realDt) {
     MakeCurrent();
-    if (unscaledDt < 0) unscaledDt = 0;
+    if (unscaledDt < 0)
+        unscaledDt = 0;
     clock_.frameCount++;
     clock_.unscaledDeltaTime = unscaledDt;
     clock_.deltaTime = std::min(unscaledDt, clock_.maximumDeltaTime) * clock_.timeScale;
@@ -625,7 +702,8 @@ void World::Frame(float unscaledDt, float realDt) {
     // 1. Input and work handed back by other threads.
     MainThread::Drain();
     input_->BeginFrame(unscaledDt);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput(*this);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnInput(*this);
 
     // Async instantiations asked in an earlier frame arrive now.
     if (!asyncJobs_.empty()) {
@@ -643,15 +721,16 @@ void World::Frame(float unscaledDt, float realDt) {
                 Log::Warning("InstantiateAsync: parent of " + j.name + " is gone");
             else
                 obj = Instantiate(j.name, j.parent.get(), false);
-            if (j.done) j.done(obj);
+            if (j.done)
+                j.done(obj);
         }
     }
 
     // 2. Fixed steps on scaled time.
     fixedAccumulator_ += clock_.deltaTime;
     int steps = 0;
-    const int maxSteps = std::max(1, static_cast<int>(clock_.maximumDeltaTime /
-                                                      clock_.fixedDeltaTime + 0.5f));
+    const int maxSteps =
+        std::max(1, static_cast<int>(clock_.maximumDeltaTime / clock_.fixedDeltaTime + 0.5f));
     while (fixedAccumulator_ + 1e-9 >= clock_.fixedDeltaTime && steps < maxSteps) {
         fixedAccumulator_ -= clock_.fixedDeltaTime;
         ++steps;
@@ -664,7 +743,8 @@ void World::Frame(float unscaledDt, float realDt) {
         scheduler_->Run(RoutinePhase::FixedStep);
         clock_.inFixedStep = false;
     }
-    if (steps == maxSteps && fixedAccumulator_ > clock_.fixedDeltaTime) fixedAccumulator_ = 0;
+    if (steps == maxSteps && fixedAccumulator_ > clock_.fixedDeltaTime)
+        fixedAccumulator_ = 0;
 
     // 3. Updates, routines, delayed calls, tweens.
     RunStarts();
@@ -672,7 +752,8 @@ void World::Frame(float unscaledDt, float realDt) {
     scheduler_->Run(RoutinePhase::Update);
     scheduler_->RunInvokes();
     tweens_->Update(clock_.deltaTime, unscaledDt);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnUpdate(*this, clock_.deltaTime);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnUpdate(*this, clock_.deltaTime);
 
     // 4. Late updates.
     RunPhase(lateList_, "LateUpdate", &Component::LateUpdate);
@@ -685,7 +766,8 @@ void World::Frame(float unscaledDt, float realDt) {
     // 6. Render.
     beforeRender.Invoke();
     if (renderEnabled)
-        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render(*this);
+        for (size_t i = 0; i < systems_.size(); ++i)
+            systems_[i]->Render(*this);
 }
 
 // ---- application events -----------------------------------------------------
@@ -695,12 +777,14 @@ void World::Broadcast(const std::function<void(Component&)>& fn) {
     Walk(
         [&](Object& o) {
             for (auto& c : o.components_)
-                if (c->awoken_ && !c->destroyed_) all.push_back(c->handle());
+                if (c->awoken_ && !c->destroyed_)
+                    all.push_back(c->handle());
             return true;
         },
         false);
     for (auto& h : all)
-        if (Component* c = h.get()) Guarded(*c, "application event", [&] { fn(*c); });
+        if (Component* c = h.get())
+            Guarded(*c, "application event", [&] { fn(*c); });
 }
 
 void World::SendApplicationPause(bool paused) {

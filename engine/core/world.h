@@ -83,7 +83,8 @@ public:
     template <class T> T* FindObjectOfType(bool includeInactive = false) const {
         scratch_.clear();
         types_.ForEach<T>([&](Component* c) {
-            if (Visible(*c, includeInactive)) scratch_.push_back(c);
+            if (Visible(*c, includeInactive))
+                scratch_.push_back(c);
         });
         Component* first = FirstByHierarchy(scratch_, includeInactive);
         return first ? types_.Cast<T>(first) : nullptr;
@@ -91,12 +92,14 @@ public:
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<Component*> found;
         types_.ForEach<T>([&](Component* c) {
-            if (Visible(*c, includeInactive)) found.push_back(c);
+            if (Visible(*c, includeInactive))
+                found.push_back(c);
         });
         SortByHierarchy(found, includeInactive);
         std::vector<T*> out;
         out.reserve(found.size());
-        for (Component* c : found) out.push_back(types_.Cast<T>(c));
+        for (Component* c : found)
+            out.push_back(types_.Cast<T>(c));
         return out;
     }
     // Changes whenever a lookup's answer may change (components added or
@@ -156,13 +159,15 @@ public:
     }
     template <class T> T* GetSystem() const {
         for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+            if (auto* t = dynamic_cast<T*>(s.get()))
+                return t;
         return nullptr;
     }
     template <class T> std::vector<T*> GetSystems() const {
         std::vector<T*> out;
         for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(s.get()))
+                out.push_back(t);
         return out;
     }
     bool renderEnabled = false;

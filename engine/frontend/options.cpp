@@ -46,17 +46,20 @@ std::optional<RunOptions> ParseOptions(const std::vector<std::string>& args, std
         } else if (a == "--seconds") {
             double d;
             if (!need(i, v) || !ToDouble(v, d)) {
-                if (error.empty()) error = "--seconds takes a number of seconds";
+                if (error.empty())
+                    error = "--seconds takes a number of seconds";
                 return std::nullopt;
             }
             o.seconds = d;
         } else if (a == "--at") {
             if (!need(i, v) || !ToDouble(v, o.screenshotAt)) {
-                if (error.empty()) error = "--at takes a time in seconds";
+                if (error.empty())
+                    error = "--at takes a time in seconds";
                 return std::nullopt;
             }
         } else if (a == "--seed") {
-            if (!need(i, v)) return std::nullopt;
+            if (!need(i, v))
+                return std::nullopt;
             auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.seed);
             if (ec != std::errc() || p != v.data() + v.size()) {
                 error = "--seed takes a whole number";
@@ -64,25 +67,31 @@ std::optional<RunOptions> ParseOptions(const std::vector<std::string>& args, std
             }
             o.seedGiven = true;
         } else if (a == "--data-dir") {
-            if (!need(i, o.dataDir)) return std::nullopt;
+            if (!need(i, o.dataDir))
+                return std::nullopt;
         } else if (a == "--game") {
-            if (!need(i, o.game)) return std::nullopt;
+            if (!need(i, o.game))
+                return std::nullopt;
         } else if (a == "--rival") {
-            if (!need(i, o.rival)) return std::nullopt;
+            if (!need(i, o.rival))
+                return std::nullopt;
             if (o.rival != "friend" && o.rival != "bot" && o.rival != "one") {
                 error = "--rival takes friend, bot or one";
                 return std::nullopt;
             }
         } else if (a == "--level") {
-            if (!need(i, o.level)) return std::nullopt;
+            if (!need(i, o.level))
+                return std::nullopt;
             if (o.level != "easy" && o.level != "normal" && o.level != "hard") {
                 error = "--level takes easy, normal or hard";
                 return std::nullopt;
             }
         } else if (a == "--screenshot") {
-            if (!need(i, o.screenshot)) return std::nullopt;
+            if (!need(i, o.screenshot))
+                return std::nullopt;
         } else if (a == "--size") {
-            if (!need(i, v)) return std::nullopt;
+            if (!need(i, v))
+                return std::nullopt;
             auto x = v.find('x');
             try {
                 o.width = std::stoi(v.substr(0, x));

@@ -25,7 +25,8 @@ void ReportEnd(const World& w) {
 
 int Run(const RunOptions& o, const RunHooks& hooks) {
     RunReport::SetPrint(true);
-    if (!o.dataDir.empty()) Application::SetDataPath(o.dataDir);
+    if (!o.dataDir.empty())
+        Application::SetDataPath(o.dataDir);
     Random::SeedAll(o.seedGiven ? o.seed : 1);
     Application::SetHeadless(o.headless);
 
@@ -33,12 +34,14 @@ int Run(const RunOptions& o, const RunHooks& hooks) {
     world.sceneLoaded.Add([](Scene& s) {
         RunReport::Line("scene index=" + std::to_string(s.buildIndex) + " name=" + s.name);
     });
-    if (hooks.setup) hooks.setup(world, o);
+    if (hooks.setup)
+        hooks.setup(world, o);
 
     bool shotDone = o.screenshot.empty();
     int code = 0;
     auto takeShot = [&] {
-        if (shotDone || world.clock().unscaledTime + 1e-6 < o.screenshotAt) return;
+        if (shotDone || world.clock().unscaledTime + 1e-6 < o.screenshotAt)
+            return;
         shotDone = true;
         if (!hooks.screenshot) {
             Log::Error("--screenshot: no renderer is available in this build");
@@ -55,19 +58,25 @@ int Run(const RunOptions& o, const RunHooks& hooks) {
         const long maxFrames = o.seconds ? static_cast<long>(*o.seconds * 60.0 + 0.5) : -1;
         while (maxFrames < 0 || world.clock().frameCount < maxFrames) {
             world.Frame(kFrame);
-            if (hooks.afterFrame) hooks.afterFrame(world);
+            if (hooks.afterFrame)
+                hooks.afterFrame(world);
             takeShot();
-            if (Application::QuitRequested()) break;
-            if (hooks.done && hooks.done(world)) break;
-            if (maxFrames < 0 && o.screenshot.empty() && !hooks.done) break;
+            if (Application::QuitRequested())
+                break;
+            if (hooks.done && hooks.done(world))
+                break;
+            if (maxFrames < 0 && o.screenshot.empty() && !hooks.done)
+                break;
         }
-        if (!shotDone) takeShot();
+        if (!shotDone)
+            takeShot();
     } else {
         code = RunWindow(world, o, hooks);
     }
     world.SendApplicationQuit();
     ReportEnd(world);
-    if (code == 0 && hooks.exitCode) code = hooks.exitCode();
+    if (code == 0 && hooks.exitCode)
+        code = hooks.exitCode();
     return code;
 }
 

@@ -21,7 +21,9 @@ glm::vec2 WindowToScreen(glm::vec2 pixel, glm::vec2 win, glm::vec2 logical) {
 
 namespace {
 // SDL finger ids are large; map them to small stable ids above the mouse's 0.
-int FingerId(SDL_FingerID id) { return 1 + static_cast<int>(static_cast<unsigned>(id) % 1000u); }
+int FingerId(SDL_FingerID id) {
+    return 1 + static_cast<int>(static_cast<unsigned>(id) % 1000u);
+}
 } // namespace
 
 int RunWindow(World& world, const RunOptions& o, const RunHooks& hooks) {
@@ -63,10 +65,14 @@ int RunWindow(World& world, const RunOptions& o, const RunHooks& hooks) {
         InputSystem& in = world.input();
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-            case SDL_QUIT: running = false; break;
+            case SDL_QUIT:
+                running = false;
+                break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.SendApplicationFocus(false);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.SendApplicationFocus(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                    world.SendApplicationFocus(false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                    world.SendApplicationFocus(true);
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) {
@@ -92,9 +98,9 @@ int RunWindow(World& world, const RunOptions& o, const RunHooks& hooks) {
             case SDL_FINGERUP: {
                 const glm::vec2 ws = winSize();
                 const glm::vec2 px(e.tfinger.x * ws.x, e.tfinger.y * ws.y);
-                const auto kind = e.type == SDL_FINGERDOWN   ? PointerEvent::Down
-                                  : e.type == SDL_FINGERUP   ? PointerEvent::Up
-                                                             : PointerEvent::Move;
+                const auto kind = e.type == SDL_FINGERDOWN ? PointerEvent::Down
+                                  : e.type == SDL_FINGERUP ? PointerEvent::Up
+                                                           : PointerEvent::Move;
                 in.Push({FingerId(e.tfinger.fingerId), kind, WindowToScreen(px, ws, logical)});
                 break;
             }
@@ -107,38 +113,56 @@ int RunWindow(World& world, const RunOptions& o, const RunHooks& hooks) {
                 int key = e.key.keysym.sym;
                 switch (key) {
                 case SDLK_ESCAPE:
-                case SDLK_AC_BACK: key = static_cast<int>(KeyCode::Escape); break;
-                case SDLK_UP: key = static_cast<int>(KeyCode::UpArrow); break;
-                case SDLK_DOWN: key = static_cast<int>(KeyCode::DownArrow); break;
-                case SDLK_LEFT: key = static_cast<int>(KeyCode::LeftArrow); break;
-                case SDLK_RIGHT: key = static_cast<int>(KeyCode::RightArrow); break;
-                default: break;
+                case SDLK_AC_BACK:
+                    key = static_cast<int>(KeyCode::Escape);
+                    break;
+                case SDLK_UP:
+                    key = static_cast<int>(KeyCode::UpArrow);
+                    break;
+                case SDLK_DOWN:
+                    key = static_cast<int>(KeyCode::DownArrow);
+                    break;
+                case SDLK_LEFT:
+                    key = static_cast<int>(KeyCode::LeftArrow);
+                    break;
+                case SDLK_RIGHT:
+                    key = static_cast<int>(KeyCode::RightArrow);
+                    break;
+                default:
+                    break;
                 }
                 in.PushKey(key, e.type == SDL_KEYDOWN);
                 break;
             }
-            default: break;
+            default:
+                break;
             }
         }
         const Uint64 now = SDL_GetPerformanceCounter();
         const float dt = static_cast<float>(static_cast<double>(now - last) / freq);
         last = now;
         world.Frame(std::min(dt, 0.1f), dt);
-        if (hooks.afterFrame) hooks.afterFrame(world);
+        if (hooks.afterFrame)
+            hooks.afterFrame(world);
         if (plain) {
             SDL_SetRenderDrawColor(plain, 24, 26, 38, 255);
             SDL_RenderClear(plain);
             SDL_RenderPresent(plain);
         }
-        if (Application::QuitRequested()) running = false;
-        if (maxFrames >= 0 && world.clock().frameCount >= maxFrames) running = false;
+        if (Application::QuitRequested())
+            running = false;
+        if (maxFrames >= 0 && world.clock().frameCount >= maxFrames)
+            running = false;
         // Pace to the target frame rate when vsync does not.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
         const double budget = 1.0 / std::max(1, Application::TargetFrameRate());
-        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+        if (spent < budget)
+            SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
     }
-    if (hooks.windowClosing) hooks.windowClosing(world);
-    if (plain) SDL_DestroyRenderer(plain);
+    if (hooks.windowClosing)
+        hooks.windowClosing(world);
+    if (plain)
+        SDL_DestroyRenderer(plain);
     SDL_DestroyWindow(win);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return 0;

@@ -21,18 +21,27 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "[info] ";
-    case LogLevel::Warning: return "[warn] ";
-    case LogLevel::Error: return "[error] ";
+    case LogLevel::Info:
+        return "[info] ";
+    case LogLevel::Warning:
+        return "[warn] ";
+    case LogLevel::Error:
+        return "[error] ";
     }
     return "";
 }
 
 } // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     auto& s = State();
@@ -42,13 +51,15 @@ void Log::Write(LogLevel level, std::string_view text) {
         std::lock_guard lock(s.mutex);
         print = s.echo && (s.enabled || level == LogLevel::Error);
         sinks.reserve(s.sinks.size());
-        for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
+        for (auto& [id, sink] : s.sinks)
+            sinks.push_back(sink);
     }
     if (print) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
     }
     LogLine line{level, std::string(text)};
-    for (auto& sink : sinks) sink(line);
+    for (auto& sink : sinks)
+        sink(line);
 }
 
 void Log::SetEnabled(bool on) {
@@ -81,23 +92,28 @@ void Log::RemoveSink(int id) {
 }
 
 LogCapture::LogCapture() : id_(Log::AddSink([this](const LogLine& l) { lines_.push_back(l); })) {}
-LogCapture::~LogCapture() { Log::RemoveSink(id_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(id_);
+}
 
 bool LogCapture::Contains(std::string_view fragment) const {
     for (auto& l : lines_)
-        if (l.text.find(fragment) != std::string::npos) return true;
+        if (l.text.find(fragment) != std::string::npos)
+            return true;
     return false;
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
     for (auto& l : lines_)
-        if (l.level == level && l.text.find(fragment) != std::string::npos) return true;
+        if (l.level == level && l.text.find(fragment) != std::string::npos)
+            return true;
     return false;
 }
 
 int LogCapture::Count(LogLevel level) const {
     int n = 0;
-    for (auto& l : lines_) n += l.level == level;
+    for (auto& l : lines_)
+        n += l.level == level;
     return n;
 }
 

@@ -3,7 +3,8 @@
 namespace engine {
 
 int Rng::Range(int min, int max) {
-    if (min == max) return min;
+    if (min == max)
+        return min;
     if (min < max) {
         std::uniform_int_distribution<std::int64_t> d(min, static_cast<std::int64_t>(max) - 1);
         return static_cast<int>(d(gen_));
@@ -13,8 +14,10 @@ int Rng::Range(int min, int max) {
 }
 
 float Rng::Range(float min, float max) {
-    if (min > max) std::swap(min, max);
-    if (min == max) return min;
+    if (min > max)
+        std::swap(min, max);
+    if (min == max)
+        return min;
     // 24 bits of a float mantissa, mapped onto the closed interval.
     const std::uint64_t bits = gen_() >> 40;
     const double t = static_cast<double>(bits) / static_cast<double>((1u << 24) - 1);

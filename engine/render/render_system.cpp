@@ -115,7 +115,8 @@ std::vector<RenderPass*> RenderSystem::Passes(World& world) {
     out.push_back(&colliderDebug_);
     // Every system that is also a render pass (the interface, ad placeholders).
     for (RenderPass* sys : world.GetSystems<RenderPass>())
-        if (std::find(out.begin(), out.end(), sys) == out.end()) out.push_back(sys);
+        if (std::find(out.begin(), out.end(), sys) == out.end())
+            out.push_back(sys);
     std::stable_sort(out.begin(), out.end(), [](const RenderPass* a, const RenderPass* b) {
         return a->order() < b->order();
     });

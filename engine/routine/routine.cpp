@@ -9,7 +9,8 @@ RoutineWait Make(WaitKind kind, double until = 0, std::function<bool()> cond = {
     w.kind = kind;
     w.until = until;
     w.condition = std::move(cond);
-    if (World* world = World::Current()) w.frame = world->clock().frameCount;
+    if (World* world = World::Current())
+        w.frame = world->clock().frameCount;
     return w;
 }
 const Clock* CurrentClock() {

@@ -31,8 +31,8 @@ struct WaitForFixedUpdate {};
 // numbers, `this`); a condition that owns something (a shared_ptr, a string, a
 // Handle) goes into a named std::function first and is moved in.
 template <class F>
-concept TrivialCondition = std::is_trivially_destructible_v<std::decay_t<F>> &&
-                           std::is_invocable_r_v<bool, F&>;
+concept TrivialCondition =
+    std::is_trivially_destructible_v<std::decay_t<F>> && std::is_invocable_r_v<bool, F&>;
 
 struct WaitUntil {
     std::function<bool()> condition;
@@ -122,7 +122,8 @@ public:
 
 private:
     void destroy() {
-        if (h_) h_.destroy();
+        if (h_)
+            h_.destroy();
         h_ = {};
     }
     Handle h_;

@@ -12,7 +12,8 @@ namespace engine {
 Scheduler::~Scheduler() = default;
 
 RoutineId Scheduler::Start(Component* owner, Routine routine) {
-    if (!routine.valid()) return {};
+    if (!routine.valid())
+        return {};
     auto e = std::make_unique<Entry>();
     e->id = nextId_++;
     e->owner = owner;
@@ -26,17 +27,20 @@ RoutineId Scheduler::Start(Component* owner, Routine routine) {
 
 void Scheduler::Stop(RoutineId id) {
     for (auto& e : entries_)
-        if (e->id == id.value) e->stopped = true;
+        if (e->id == id.value)
+            e->stopped = true;
 }
 
 void Scheduler::StopAll(const Component* owner) {
     for (auto& e : entries_)
-        if (e->owner == owner) e->stopped = true;
+        if (e->owner == owner)
+            e->stopped = true;
 }
 
 int Scheduler::RunningCount() const {
     int n = 0;
-    for (auto& e : entries_) n += !e->stopped && !e->routine.done();
+    for (auto& e : entries_)
+        n += !e->stopped && !e->routine.done();
     return n;
 }
 
@@ -56,10 +60,12 @@ void Scheduler::Resume(Entry& e, Routine& r) {
             e.stopped = true;
             return;
         }
-        if (r.done() || p.wait.kind != WaitKind::Nested) return;
+        if (r.done() || p.wait.kind != WaitKind::Nested)
+            return;
         Routine& child = *p.child;
         Resume(e, child);
-        if (e.stopped || !child.done()) return;
+        if (e.stopped || !child.done())
+            return;
         p.child.reset();
         p.wait.kind = WaitKind::None;
     }
@@ -68,30 +74,38 @@ void Scheduler::Resume(Entry& e, Routine& r) {
 bool Scheduler::Ready(const RoutineWait& w, RoutinePhase phase) const {
     const bool later = clock_.frameCount > w.frame;
     switch (w.kind) {
-    case WaitKind::None: return phase == RoutinePhase::Update;
-    case WaitKind::NextFrame: return phase == RoutinePhase::Update && later;
+    case WaitKind::None:
+        return phase == RoutinePhase::Update;
+    case WaitKind::NextFrame:
+        return phase == RoutinePhase::Update && later;
     case WaitKind::Seconds:
         return phase == RoutinePhase::Update && later && clock_.time >= w.until;
     case WaitKind::RealSeconds:
         return phase == RoutinePhase::Update && later && clock_.realtime >= w.until;
-    case WaitKind::EndOfFrame: return phase == RoutinePhase::EndOfFrame;
-    case WaitKind::FixedStep: return phase == RoutinePhase::FixedStep;
+    case WaitKind::EndOfFrame:
+        return phase == RoutinePhase::EndOfFrame;
+    case WaitKind::FixedStep:
+        return phase == RoutinePhase::FixedStep;
     case WaitKind::Until:
         return phase == RoutinePhase::Update && later && (!w.condition || w.condition());
     case WaitKind::While:
         return phase == RoutinePhase::Update && later && (!w.condition || !w.condition());
-    case WaitKind::Nested: return false;
+    case WaitKind::Nested:
+        return false;
     }
     return false;
 }
 
 bool Scheduler::Advance(Entry& e, Routine& r, RoutinePhase phase) {
-    if (r.done()) return false;
+    if (r.done())
+        return false;
     auto& p = r.promise();
     if (p.wait.kind == WaitKind::Nested) {
         Routine& child = *p.child;
-        if (Advance(e, child, phase)) return true;
-        if (e.stopped) return false;
+        if (Advance(e, child, phase))
+            return true;
+        if (e.stopped)
+            return false;
         p.child.reset();
         p.wait.kind = WaitKind::None;
         Resume(e, r);
@@ -105,7 +119,8 @@ bool Scheduler::Advance(Entry& e, Routine& r, RoutinePhase phase) {
         e.stopped = true;
         return false;
     }
-    if (!ready) return true;
+    if (!ready)
+        return true;
     Resume(e, r);
     return !r.done();
 }
@@ -114,12 +129,14 @@ void Scheduler::Run(RoutinePhase phase) {
     const size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
         Entry& e = *entries_[i];
-        if (e.stopped) continue;
+        if (e.stopped)
+            continue;
         if (e.owner && !e.alive) {
             e.stopped = true;
             continue;
         }
-        if (!Advance(e, e.routine, phase)) e.stopped = true;
+        if (!Advance(e, e.routine, phase))
+            e.stopped = true;
     }
     // Frames are destroyed only here, never while one of them is running.
     std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->stopped; });
@@ -139,12 +156,14 @@ void Scheduler::Invoke(Component* owner, const std::string& key, float delay, fl
 
 void Scheduler::CancelInvoke(const Component* owner, const std::string* key) {
     for (auto& c : calls_)
-        if (c->owner == owner && (!key || c->key == *key)) c->cancelled = true;
+        if (c->owner == owner && (!key || c->key == *key))
+            c->cancelled = true;
 }
 
 bool Scheduler::IsInvoking(const Component* owner, const std::string& key) const {
     for (auto& c : calls_)
-        if (!c->cancelled && c->owner == owner && c->key == key) return true;
+        if (!c->cancelled && c->owner == owner && c->key == key)
+            return true;
     return false;
 }
 
@@ -152,12 +171,14 @@ void Scheduler::RunInvokes() {
     const size_t n = calls_.size();
     for (size_t i = 0; i < n; ++i) {
         Call& c = *calls_[i];
-        if (c.cancelled) continue;
+        if (c.cancelled)
+            continue;
         if (c.owner && !c.alive) {
             c.cancelled = true;
             continue;
         }
-        if (clock_.time < c.due) continue;
+        if (clock_.time < c.due)
+            continue;
         if (c.rate > 0)
             c.due += c.rate;
         else
@@ -172,7 +193,8 @@ void Scheduler::RunInvokes() {
 }
 
 void Scheduler::Clear() {
-    for (auto& e : entries_) e->stopped = true;
+    for (auto& e : entries_)
+        e->stopped = true;
     entries_.clear();
     calls_.clear();
 }

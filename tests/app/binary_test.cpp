@@ -22,9 +22,11 @@ Result RunBinary(const std::string& args, bool withLog = false) {
                             args + (withLog ? " 2>&1" : " 2>/dev/null");
     Result r;
     FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
+    if (!p)
+        return r;
     std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
+    while (size_t n = fread(buf.data(), 1, buf.size(), p))
+        r.out.append(buf.data(), n);
     const int status = pclose(p);
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::filesystem::remove_all(dir);
@@ -36,9 +38,11 @@ std::string LinesStarting(const std::string& out, const std::string& prefix) {
     size_t pos = 0;
     while (pos < out.size()) {
         size_t end = out.find('\n', pos);
-        if (end == std::string::npos) end = out.size();
+        if (end == std::string::npos)
+            end = out.size();
         std::string line = out.substr(pos, end - pos);
-        if (line.rfind(prefix, 0) == 0) got += line + "\n";
+        if (line.rfind(prefix, 0) == 0)
+            got += line + "\n";
         pos = end + 1;
     }
     return got;

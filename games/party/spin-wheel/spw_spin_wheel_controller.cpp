@@ -40,8 +40,8 @@ void SPW_SpinWheelController::Start() {
         links_.push_back(spinWheel->Callback_ResultSpinWheel.Connect(
             this, &SPW_SpinWheelController::ResultSpinWheel));
     if (resultSpinWheel)
-        links_.push_back(
-            resultSpinWheel->Callback_Close.Connect(this, &SPW_SpinWheelController::CloseResultAction));
+        links_.push_back(resultSpinWheel->Callback_Close.Connect(
+            this, &SPW_SpinWheelController::CloseResultAction));
     if (resetSpinWheel)
         links_.push_back(
             resetSpinWheel->Callback_Reset.Connect(this, &SPW_SpinWheelController::ResetAction));

@@ -181,17 +181,16 @@ struct Wrestler {
 
 engine::ParticleSystem* BuildEffect(engine::World& world, engine::Object& parent,
                                     glm::vec2 position, glm::vec4 colour) {
-    return games::AddBurst(*Child(world, parent, "Effect", position),
-                           {.duration = 0.4f,
-                            .lifetime = {0.25f, 0.4f},
-                            .speed = {2.0f, 4.0f},
-                            .size = {0.15f, 0.3f},
-                            .colour = colour,
-                            .count = 14,
-                            .maxParticles = 64,
-                            .radius = 0.25f,
-                            .shrink = true,
-                            .order = kEffect});
+    return games::AddBurst(*Child(world, parent, "Effect", position), {.duration = 0.4f,
+                                                                       .lifetime = {0.25f, 0.4f},
+                                                                       .speed = {2.0f, 4.0f},
+                                                                       .size = {0.15f, 0.3f},
+                                                                       .colour = colour,
+                                                                       .count = 14,
+                                                                       .maxParticles = 64,
+                                                                       .radius = 0.25f,
+                                                                       .shrink = true,
+                                                                       .order = kEffect});
 }
 
 Wrestler BuildWrestler(engine::World& world, engine::Object& root, const SumoConfig& c, bool red) {

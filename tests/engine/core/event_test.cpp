@@ -23,7 +23,7 @@ TEST(Event, OrderIdentityAndRemovalDuringInvoke) {
     Event<int>::Key self{};
     self = ev.Add([&](int v) {
         got.push_back(v);
-        ev.Remove(self);           // removes itself
+        ev.Remove(self);              // removes itself
         ev.Remove(&b, &Listener::On); // and a later handler, which must not run
     });
     ev.Add(&b, &Listener::On);
@@ -143,7 +143,8 @@ TEST(EventConnection, DisconnectDuringRaise) {
         std::vector<engine::Connection> conns(3);
         conns[0] = ev.Connect([&] {
             ran.push_back(0);
-            for (int i : k.drop) conns[static_cast<size_t>(i)].reset();
+            for (int i : k.drop)
+                conns[static_cast<size_t>(i)].reset();
         });
         conns[1] = ev.Connect([&] { ran.push_back(1); });
         conns[2] = ev.Connect([&] { ran.push_back(2); });

@@ -15,7 +15,8 @@ struct Probe : Component {
     std::string id;
     explicit Probe(std::string i) : id(std::move(i)) {}
     void Note(const char* what) {
-        if (g_trace) g_trace->push_back(id + "." + what);
+        if (g_trace)
+            g_trace->push_back(id + "." + what);
     }
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
@@ -33,8 +34,10 @@ struct Spawner : Probe {
     int updates = 0;
     void Update() override {
         Probe::Update();
-        if (++updates == 1) world().CreateObject("child")->AddComponent<Probe>("B");
-        if (updates == 2) world().Destroy(&object());
+        if (++updates == 1)
+            world().CreateObject("child")->AddComponent<Probe>("B");
+        if (updates == 2)
+            world().Destroy(&object());
     }
 };
 
@@ -55,8 +58,7 @@ TEST_F(Lifecycle, AwakeRunsInsideAddComponentAndStartBeforeFirstUpdate) {
     EXPECT_EQ(trace, (std::vector<std::string>{"A.Start", "A.Update", "A.LateUpdate"}));
     trace.clear();
     world.Frame(1.0f / 60); // accumulator passes 0.02: one fixed step before updates
-    EXPECT_EQ(trace,
-              (std::vector<std::string>{"A.FixedUpdate", "A.Update", "A.LateUpdate"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"A.FixedUpdate", "A.Update", "A.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, ObjectsMadeOrDestroyedDuringAFrame) {

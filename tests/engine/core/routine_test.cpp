@@ -38,7 +38,8 @@ int FramesFor(float scale) {
     h->StartRoutine(WaitThenMark(1.0f, &marks));
     for (int f = 1; f <= 20000; ++f) {
         w.Frame(1.0f / 60);
-        if (marks) return f;
+        if (marks)
+            return f;
     }
     return -1;
 }
@@ -60,7 +61,8 @@ TEST(Routine, RealtimeWaitIgnoresTimeScale) {
         co_await WaitForSecondsRealtime{0.5f};
         ++*m;
     }(&marks));
-    for (int f = 0; f < 29; ++f) w.Frame(1.0f / 60);
+    for (int f = 0; f < 29; ++f)
+        w.Frame(1.0f / 60);
     EXPECT_EQ(marks, 0);
     w.Frame(1.0f / 60);
     w.Frame(1.0f / 60);
@@ -137,12 +139,14 @@ TEST(Routine, InvokeAndRepeatOnScaledTime) {
     int once = 0, rep = 0;
     h->Invoke("once", 0.5f, [&] { ++once; });
     h->InvokeRepeating("rep", 0.0f, 0.25f, [&] { ++rep; });
-    for (int f = 0; f < 60; ++f) w.Frame(1.0f / 60); // 1 s
+    for (int f = 0; f < 60; ++f)
+        w.Frame(1.0f / 60); // 1 s
     EXPECT_EQ(once, 1);
     EXPECT_EQ(rep, 5); // t = 0, 0.25, 0.5, 0.75, 1.0
     h->CancelInvoke("rep");
     EXPECT_FALSE(h->IsInvoking("rep"));
-    for (int f = 0; f < 60; ++f) w.Frame(1.0f / 60);
+    for (int f = 0; f < 60; ++f)
+        w.Frame(1.0f / 60);
     EXPECT_EQ(rep, 5);
 }
 
