@@ -105,6 +105,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false; // OnEnable delivered and not yet undone
     bool destroyed_ = false;
+    bool destroyQueued_ = false; // in the world's end-of-frame queue
     uint8_t phases_ = kAllPhases;
     int typeSlot_ = -1;
     // Place in the start queue, kept from the first enable so a component

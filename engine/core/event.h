@@ -86,7 +86,8 @@ public:
     };
 
     Event() = default;
-    // A copy has its own list holding the same handlers.
+    // A copy has its own list holding the same handlers: a handler removed from
+    // either (or its connection dropped) stops in both.
     Event(const Event& o) : list_(o.list_ ? std::make_shared<List>(*o.list_) : nullptr) {}
     Event& operator=(const Event& o) {
         if (this != &o)

@@ -125,12 +125,10 @@ void World::Destroy(Object* obj, float delay) {
 }
 
 void World::Destroy(Component* c) {
-    if (!c || c->destroyed_)
-        return;
     // Queued once: the flush frees it, a second entry would read freed memory.
-    if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), c) !=
-        componentDestroyQueue_.end())
+    if (!c || c->destroyed_ || c->destroyQueued_)
         return;
+    c->destroyQueued_ = true;
     componentDestroyQueue_.push_back(c);
 }
 
@@ -242,18 +240,9 @@ void World::DestroyNow(Object* obj) {
     for (auto& c : obj->components_) {
         if (c->destroyed_)
             continue;
-        if (c->enabledCalled_)
-            DeactivateComponent(*c);
-        c->destroyed_ = true;
-        types_.Remove(*c);
-        ForgetInWalk(*c);
-        HierarchyChanged();
-        if (!componentDestroyQueue_.empty())
+        if (c->destroyQueued_)
             std::erase(componentDestroyQueue_, c.get());
-        scheduler_->StopAll(c.get());
-        scheduler_->CancelInvoke(c.get(), nullptr);
-        if (c->awoken_)
-            Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+        RetireComponent(*c);
     }
     for (size_t i = 0; i < systems_.size(); ++i)
         systems_[i]->OnObjectDestroyed(*obj);
@@ -269,6 +258,20 @@ void World::DestroyNow(Object* obj) {
                            [obj](const std::unique_ptr<Object>& p) { return p.get() == obj; });
     if (it != objects_.end())
         objects_.erase(it);
+}
+
+void World::RetireComponent(Component& c) {
+    if (c.enabledCalled_)
+        DeactivateComponent(c);
+    c.destroyed_ = true;
+    c.destroyQueued_ = false;
+    types_.Remove(c);
+    ForgetInWalk(c);
+    HierarchyChanged();
+    scheduler_->StopAll(&c);
+    scheduler_->CancelInvoke(&c, nullptr);
+    if (c.awoken_)
+        Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
 }
 
 void World::FlushDestroys() {
@@ -290,16 +293,7 @@ void World::FlushDestroys() {
             if (c->destroyed_)
                 continue;
             Object& o = *c->object_;
-            if (c->enabledCalled_)
-                DeactivateComponent(*c);
-            c->destroyed_ = true;
-            types_.Remove(*c);
-            ForgetInWalk(*c);
-            HierarchyChanged();
-            scheduler_->StopAll(c);
-            scheduler_->CancelInvoke(c, nullptr);
-            if (c->awoken_)
-                Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+            RetireComponent(*c);
             auto it = std::find_if(o.components_.begin(), o.components_.end(),
                                    [c](auto& p) { return p.get() == c; });
             if (it != o.components_.end())

@@ -211,6 +211,8 @@ private:
     void FlushDestroys();
     void FlushSceneLoad();
     void DestroyNow(Object* obj);
+    // Marks a component destroyed and delivers its last callbacks (not its removal).
+    void RetireComponent(Component& c);
     struct Pose {
         glm::vec3 position;
         glm::quat rotation;

@@ -48,7 +48,7 @@ void BrellController::SetCom() {
     if (level >= GameConst::minStateBot && level <= GameConst::maxStateBot)
         difficulty = level;
     SetComEnviroment();
-    if (UseRevival && !match.HasReviveHandler())
+    if (UseRevival)
         match.OnRevive([this] { Revived(); });
 }
 

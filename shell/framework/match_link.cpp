@@ -35,25 +35,27 @@ MatchLink::~MatchLink() {
 
 // ---- the shell ----------------------------------------------------------------------
 
-// The accessors keep the first copy; a lookup first makes sure there is one at all,
-// so they never get to create it.
+namespace {
+
 // The accessors keep the first copy; a lookup first makes sure there is one at
 // all, so the link never gets to create it. Games ask several times a frame: the
 // lookup is kept until the current world changes what it would find.
-BrimoManager* MatchLink::Manager() {
-    static engine::LookupCache<BrimoManager> any(true);
+template <class T> T* Existing() {
+    static engine::LookupCache<T> any(true);
     engine::World* w = engine::World::Current();
     if (!w || !any.Find(*w))
         return nullptr;
-    return BrimoManager::Instance();
+    return T::Instance();
+}
+
+} // namespace
+
+BrimoManager* MatchLink::Manager() {
+    return Existing<BrimoManager>();
 }
 
 UIManagerBrimo* MatchLink::Hub() {
-    static engine::LookupCache<UIManagerBrimo> any(true);
-    engine::World* w = engine::World::Current();
-    if (!w || !any.Find(*w))
-        return nullptr;
-    return UIManagerBrimo::Instance();
+    return Existing<UIManagerBrimo>();
 }
 
 // ---- settings -----------------------------------------------------------------------
@@ -180,6 +182,11 @@ void MatchLink::OnRevive(std::function<void()> handler) {
     UIManagerBrimo* hub = Hub();
     if (!hub)
         return;
+    // One revive handler a link: a second call replaces the first.
+    // (The offer's own watcher goes too; this handler answers the offer as well.)
+    if (UIManagerBrimo* kept = reviveHub_.get())
+        kept->RevivalBotModeCompletedFunc.RemoveAll(this);
+    watchingRevive_ = false;
     hasReviveHandler_ = true;
     Listen(*hub, reviveHub_, hub->RevivalBotModeCompletedFunc, this,
            [this, handler = std::move(handler)] {

@@ -30,7 +30,7 @@ void TTBController::SetComEnviroment() {
         if (engine::Object* o = input.get())
             o->SetActive(false);
     isPvP = false;
-    if (UseRevivalBotMode && !match.HasReviveHandler())
+    if (UseRevivalBotMode)
         match.OnRevive([this] { RevivalPlayerRed(); });
 }
 

@@ -44,8 +44,7 @@ void AirHockeyController::initGame() {
     } else {
         engine::Log::Error("AirHockeyController: no bot paddle; the top paddle stands still");
     }
-    if (!match_.HasReviveHandler())
-        match_.OnRevive([this] { RevivalPlayerRed(); });
+    match_.OnRevive([this] { RevivalPlayerRed(); });
 }
 
 // Removed whenever they were added: the shell may have changed PvsP by now, and a

@@ -24,14 +24,9 @@ CornHoleConfig CornHoleConfig::FromRecord(const engine::RecordReader& r) {
                   "flickSpeedScale", c.flickSpeedScale, "touchRadius", c.touchRadius);
     r.FloatFields(Bounds::AtLeast(0.0), "bagDrag", c.bagDrag, "landingSlide", c.landingSlide);
     r.ColourFields("red", c.red, "blue", c.blue, "lawn", c.lawn, "board", c.board);
-    for (auto [key, clip] : {std::pair{"clipThrow", &c.clipThrow},
-                             {"clipPutInBoard", &c.clipPutInBoard},
-                             {"clipDestroy", &c.clipDestroy},
-                             {"clipGoIn", &c.clipGoIn},
-                             {"clipScoreInHole", &c.clipScoreInHole},
-                             {"clipFingerDown", &c.clipFingerDown},
-                             {"clipFingerUp", &c.clipFingerUp}})
-        r.Name(key, *clip);
+    r.NameFields("clipThrow", c.clipThrow, "clipPutInBoard", c.clipPutInBoard, "clipDestroy",
+                 c.clipDestroy, "clipGoIn", c.clipGoIn, "clipScoreInHole", c.clipScoreInHole,
+                 "clipFingerDown", c.clipFingerDown, "clipFingerUp", c.clipFingerUp);
     return c;
 }
 

@@ -53,7 +53,7 @@ void CornHoleGameController::SetUp() {
     for (CornHolePlayer* p : {RedPlayer.get(), BluePlayer.get()})
         if (p)
             p->SetUp(pvsP);
-    if (!pvsP && !match_.HasReviveHandler())
+    if (!pvsP)
         match_.OnRevive([this] { RevivalPlayerRed(); });
     if (!cameraSetUp_) {
         cameraSetUp_ = true;
@@ -148,8 +148,7 @@ void CornHoleGameController::RevivalPlayerRed() {
 void CornHoleGameController::UpdateScore(GamePlayer side, int scorePlus, bool isNoti) {
     int& score = side == GamePlayer::P1 ? redPlayerScore : bluePlayerScore;
     score = std::clamp(score + scorePlus, 0, maxScore);
-    MatchLink::ReportScore(side == GamePlayer::P1 ? GamePlayer::P1 : GamePlayer::P2, score,
-                           ScoreNotiType::HasScore, isNoti, scorePlus);
+    MatchLink::ReportScore(side, score, ScoreNotiType::HasScore, isNoti, scorePlus);
 }
 
 bool CornHoleGameController::IsBagInHole(glm::vec2 p) const {

@@ -4,18 +4,15 @@
 #include "games/ball/mini-golf/mini_golf_game_controller.h"
 #include "games/ball/mini-golf/mini_golf_pista.h"
 
-#include "shell/framework/match_link.h"
-
 #include "engine/core/object.h"
 
 #include <algorithm>
 
 void MiniGolfBot::SetUp(GamePlayer side, int level) {
     player = side;
-    difficulty = level;
+    // `level` counts from 1 (Easy); the tables count from 0.
     const MiniGolfGameController* c = MiniGolfGameController::Instance();
-    const auto i =
-        static_cast<std::size_t>(std::clamp(static_cast<int>(Brimo::MatchLink::Level()), 0, 2));
+    const auto i = static_cast<std::size_t>(std::clamp(level - 1, 0, 2));
     if (c && i < c->botTimeToShoot.size() && i < c->botForce.size()) {
         timeToShoot = c->botTimeToShoot[i];
         force = c->botForce[i];

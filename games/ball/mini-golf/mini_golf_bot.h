@@ -14,7 +14,6 @@ public:
     static constexpr float kForceResetWait = 0.5f;
 
     engine::Handle<MiniGoftBall> ball;
-    int difficulty = 0;
     float timeToShoot = 2.0f;
     float force = 250.0f;
     GamePlayer player = GamePlayer::P2;

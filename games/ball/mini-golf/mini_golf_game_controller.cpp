@@ -101,7 +101,7 @@ void MiniGolfGameController::SetUpSides() {
         red->SetUp(false, 0);
     if (MiniGolfPlayer* blue = BluePlayer.get())
         blue->SetUp(botMatch_, level);
-    if (botMatch_ && !match_.HasReviveHandler())
+    if (botMatch_)
         match_.OnRevive([this] { RevivalPlayerRed(); });
 }
 
@@ -199,8 +199,7 @@ void MiniGolfGameController::ButtonContinueOnClick() {
 void MiniGolfGameController::UpdateScore(GamePlayer player, int points) {
     int& score = player == GamePlayer::P1 ? redPlayerScore : bluePlayerScore;
     score = std::clamp(score + points, 0, maxScore);
-    MatchLink::ReportScore(player == GamePlayer::P1 ? GamePlayer::P1 : GamePlayer::P2, score,
-                           ScoreNotiType::NoScore, false, 1);
+    MatchLink::ReportScore(player, score, ScoreNotiType::NoScore, false, 1);
     CheckWinLose();
 }
 

@@ -128,6 +128,16 @@ TEST_F(MatchLinkShell, TheOfferIsRaisedOnceUntilARevive) {
     EXPECT_EQ(revived, 1);
 }
 
+TEST_F(MatchLinkShell, ASecondReviveHandlerReplacesTheFirst) {
+    // Games set their bot up again on a new round; a revive must still revive once.
+    int first = 0, second = 0;
+    link->OnRevive([&] { ++first; });
+    link->OnRevive([&] { ++second; });
+    hub->RevivalBotModeCompletedFunc.Invoke();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
 TEST_F(MatchLinkShell, AnOfferNobodyCanAnswerEndsTheMatchForTheBotOnce) {
     hub->RevivalBotModeShowPopup.Clear(); // no popup listens
     EXPECT_FALSE(MatchLink::RevivePopupListens());
