@@ -10,6 +10,15 @@
 
 namespace engine {
 
+// Where a player would put a finger: a game marks what it wants touched (a ball to
+// putt, a piece to flick) so the monkey's fingers find it now and then instead of
+// only by chance. Screen points.
+struct MonkeyAim {
+    glm::vec2 from{0.0f};   // where the finger goes down
+    glm::vec2 toward{0.0f}; // where it drags to and stays
+    float spread = 0.0f;    // scatter around `toward`, in pixels
+};
+
 struct ScreenRect {
     glm::vec2 min{0.0f};
     glm::vec2 max{0.0f};
@@ -32,6 +41,10 @@ public:
     // A finger may only go down where this answers true (e.g. away from buttons that
     // would leave the game).
     void SetDownFilter(std::function<bool(glm::vec2)> allow) { allowDown_ = std::move(allow); }
+    // Asked each time a finger starts: the marks a player would touch now. A finger
+    // takes one of those inside its region at even odds; with none, nothing is drawn
+    // for it, so a game without marks sees the same touches as before.
+    void SetAims(std::function<std::vector<MonkeyAim>()> aims) { aims_ = std::move(aims); }
     // Lifts every finger now (end of a run).
     void ReleaseAll(InputSystem& input);
     int fingersDown() const { return static_cast<int>(fingers_.size()); }
@@ -46,6 +59,7 @@ private:
         float age;
         float life;
         bool tap;
+        bool aimed; // holds at its target instead of wandering on
     };
     glm::vec2 RandomPoint(int region);
 
@@ -53,6 +67,7 @@ private:
     std::vector<ScreenRect> regions_;
     std::vector<Finger> fingers_;
     std::function<bool(glm::vec2)> allowDown_;
+    std::function<std::vector<MonkeyAim>()> aims_;
     int next_id_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/input/monkey_target.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 
 // ---- set-up ------------------------------------------------------------------
 
@@ -63,6 +65,27 @@ void MiniGolfTriggerTouchable::Update() {
     }
     gestures_.Update(world().input(), engine::Time::unscaledDeltaTime(),
                      [](glm::vec2 p) { return engine::ui::UiSystem::IsPointerOverUI(p); });
+    MarkThePutt();
+}
+
+// Random fingers almost never sink a putt, so headless runs are shown the pull a
+// player would make: from the ball, straight back from the hole.
+void MiniGolfTriggerTouchable::MarkThePutt() {
+    const MiniGoftBall* ball = Ball.get();
+    engine::MonkeyTarget* mark = ball ? ball->GetComponent<engine::MonkeyTarget>() : nullptr;
+    if (!mark)
+        return;
+    const MiniGolfGameController* c = MiniGolfGameController::Instance();
+    const bool open = c && c->AllowTrigger() && colliderOn() && !isDraging;
+    if (mark->enabled() != open)
+        mark->setEnabled(open);
+    const MiniGoftHole* hole = ball->hole.get();
+    if (!open || !hole)
+        return;
+    const glm::vec3 back = ball->transform().position() - hole->transform().position();
+    const float length = glm::length(glm::vec2(back));
+    mark->drag = length > 0.0f ? back / length * kMonkeyPull : glm::vec3(0.0f);
+    mark->spread = kMonkeySpread;
 }
 
 glm::vec3 MiniGolfTriggerTouchable::WorldPoint(glm::vec2 screen) const {

@@ -20,6 +20,9 @@ class LineRenderer;
 class MiniGolfTriggerTouchable : public engine::Component {
 public:
     static constexpr float kLineDepth = -5.0f;
+    // The pull shown to headless random fingers (world units).
+    static constexpr float kMonkeyPull = 3.2f;
+    static constexpr float kMonkeySpread = 0.6f;
 
     engine::Handle<MiniGoftBall> Ball;
     engine::Handle<engine::LineRenderer> LineRenderer;
@@ -46,6 +49,7 @@ protected:
 
 private:
     void ChangePlayerTurn(GamePlayer player);
+    void MarkThePutt();
     glm::vec3 WorldPoint(glm::vec2 screen) const;
 
     engine::Gestures gestures_;

@@ -21,6 +21,7 @@
 #include "shell/framework/match_link.h"
 
 #include "engine/core/world.h"
+#include "engine/input/monkey_target.h"
 #include "engine/log/log.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/layers.h"
@@ -164,6 +165,7 @@ MiniGoftBall* BuildBall(engine::World& world, engine::Object& root, const MiniGo
     auto* circle = o->AddComponent<engine::CircleCollider2D>();
     circle->setRadius(c.ballRadius);
     circle->setSharedMaterial({0.0f, c.wallBounciness});
+    o->AddComponent<engine::MonkeyTarget>()->setEnabled(false);
     const glm::vec2 d{2.0f * c.ballRadius};
     Sprite(world, *o, "Shadow", {0.07f, -0.09f}, d + 0.1f, games::SoftCircle(0.3f),
            {0.0f, 0.0f, 0.0f, 0.4f}, kBallShadow);

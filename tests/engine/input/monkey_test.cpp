@@ -1,8 +1,10 @@
 #include "engine/input/input.h"
 #include "engine/input/monkey.h"
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -16,9 +18,12 @@ namespace {
 const std::vector<ScreenRect> kHalves = {{{0, 0}, {1080, 960}}, {{0, 960}, {1080, 1920}}};
 constexpr float kDt = 1.0f / 60.0f;
 
-std::string Trace(std::uint64_t seed, int frames) {
+std::string Trace(std::uint64_t seed, int frames,
+                  std::function<std::vector<engine::MonkeyAim>()> aims = {}) {
     InputSystem in;
     Monkey m(seed, kHalves);
+    if (aims)
+        m.SetAims(std::move(aims));
     std::ostringstream out;
     for (int f = 0; f < frames; ++f) {
         m.Step(in, kDt);
@@ -91,4 +96,53 @@ TEST(Monkey, NoRegionsNoTouches) {
         in.BeginFrame(kDt);
         ASSERT_EQ(in.touchCount(), 0);
     }
+}
+
+TEST(Monkey, MarksThatNoRegionHoldsLeaveTheTouchesAsTheyWere) {
+    const std::string plain = Trace(42, 1200);
+    const std::vector<std::vector<engine::MonkeyAim>> cases = {
+        {},                                            // a game with no marks
+        {{{-50.0f, -50.0f}, {540.0f, 100.0f}, 10.0f}}, // a mark off the screen
+    };
+    for (const auto& marks : cases) {
+        SCOPED_TRACE(marks.size());
+        EXPECT_EQ(plain, Trace(42, 1200, [&] { return marks; }));
+    }
+}
+
+TEST(Monkey, AnAimedFingerStartsOnTheMarkHasItsRegionAloneAndHoldsNearItsTarget) {
+    const engine::MonkeyAim mark{{540.0f, 300.0f}, {540.0f, 80.0f}, 20.0f};
+    InputSystem in;
+    Monkey m(9, kHalves);
+    m.SetAims([&] { return std::vector<engine::MonkeyAim>{mark}; });
+    std::map<int, int> regionOf; // fingers down now
+    int aimedId = -1, aimed = 0, lowerStarts = 0;
+    for (int f = 0; f < 36000; ++f) {
+        m.Step(in, kDt);
+        in.BeginFrame(kDt);
+        for (auto& t : in.touches()) {
+            if (t.phase == TouchPhase::Began) {
+                const int region = kHalves[0].Contains(t.position) ? 0 : 1;
+                if (region == 0) {
+                    ++lowerStarts;
+                    ASSERT_EQ(aimedId, -1) << "a finger joined a putt, frame " << f;
+                }
+                if (t.position == mark.from) {
+                    for (auto& [id, r] : regionOf)
+                        ASSERT_NE(r, 0) << "a putt began beside another finger, frame " << f;
+                    aimedId = t.fingerId;
+                    ++aimed;
+                }
+                regionOf[t.fingerId] = region;
+            } else if (t.phase == TouchPhase::Ended) {
+                if (t.fingerId == aimedId) {
+                    EXPECT_LE(glm::length(t.position - mark.toward), mark.spread + 1e-3f);
+                    aimedId = -1;
+                }
+                regionOf.erase(t.fingerId);
+            }
+        }
+    }
+    EXPECT_GT(aimed, 50);
+    EXPECT_LT(aimed, lowerStarts);
 }

@@ -32,12 +32,17 @@ TEST_F(MiniGolfMatch, TheBotAgainstRandomFingersPlaysToAResultThroughTheReviveOf
 
 TEST_F(MiniGolfMatch, TwoPlayersPuttingStraightAtTheHoleEndWithALeadOfTwoOrAtTheCap) {
     Play(true);
-    // Each side on turn pulls straight back from its hole, hard enough to reach it.
+    // Each side on turn pulls straight back from its hole, as far as its own end of
+    // the screen allows: a real finger cannot leave the glass.
     for (int shot = 0; shot < 60 && manager->gameState != GameState::END; ++shot) {
         if (!WaitForAim())
             break;
         const float away = controller->PlayerTurn == GamePlayer::P1 ? -1.0f : 1.0f;
-        Pull({0.0f, away * 4.0f});
+        const glm::vec2 pull{0.0f, away * 3.3f};
+        const glm::vec2 finger = Screen(glm::vec2(Ball()->transform().position()) + pull);
+        ASSERT_GE(finger.y, 0.0f);
+        ASSERT_LE(finger.y, 1920.0f);
+        Pull(pull);
         for (int i = 0; i < 900 && Ball()->checking(); ++i)
             world().Frame(kFrame);
     }
