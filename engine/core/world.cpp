@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -240,8 +241,12 @@ void World::DestroyNow(Object* obj) {
     for (auto& c : obj->components_) {
         if (c->destroyed_)
             continue;
-        if (c->destroyQueued_)
+        if (c->destroyQueued_) {
             std::erase(componentDestroyQueue_, c.get());
+            if (destroyBatch_)
+                std::replace(destroyBatch_->begin(), destroyBatch_->end(), c.get(),
+                             static_cast<Component*>(nullptr));
+        }
         RetireComponent(*c);
     }
     for (size_t i = 0; i < systems_.size(); ++i)
@@ -289,16 +294,24 @@ void World::FlushDestroys() {
     while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
         auto comps = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();
-        for (Component* c : comps) {
-            if (c->destroyed_)
+        // An OnDestroy below may free another queued component's object at once, or
+        // its own: the batch entry is cleared and the object's handle goes empty.
+        std::vector<Component*>* outer = std::exchange(destroyBatch_, &comps);
+        for (Component*& entry : comps) {
+            Component* c = entry;
+            if (!c || c->destroyed_)
                 continue;
             Object& o = *c->object_;
+            const Handle<Object> owner = o.handle();
             RetireComponent(*c);
+            if (!owner)
+                continue;
             auto it = std::find_if(o.components_.begin(), o.components_.end(),
                                    [c](auto& p) { return p.get() == c; });
             if (it != o.components_.end())
                 o.components_.erase(it);
         }
+        destroyBatch_ = outer;
         if (!destroyQueue_.empty()) {
             Object* o = destroyQueue_.front();
             // Its children go with it; skip objects whose ancestor is queued too.

@@ -252,6 +252,8 @@ private:
     uint64_t serial_ = 0;
     std::vector<Object*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
+    // The queued components being retired now: an object freed meanwhile clears its own.
+    std::vector<Component*>* destroyBatch_ = nullptr;
     struct DelayedDestroy {
         Handle<Object> obj;
         double due;

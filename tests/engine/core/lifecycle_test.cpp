@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -86,6 +87,53 @@ TEST_F(Lifecycle, HandlesReadEmptyAfterDestroyAtEndOfFrame) {
     EXPECT_FALSE(hp);
     EXPECT_FALSE(hc) << "children go with their parent";
     EXPECT_EQ(world.objectCount(), 0);
+}
+
+// Destroys an object at once from its own OnDestroy (its own object, or another).
+struct Wrecker : Probe {
+    using Probe::Probe;
+    Object* target = nullptr;
+    void OnDestroy() override {
+        Probe::OnDestroy();
+        world().DestroyImmediate(target);
+    }
+};
+
+// Components queued for the end-of-frame destroy whose object an earlier one's
+// OnDestroy frees at once: each is retired once, none is read after it is freed
+// (the sanitizer build sees such a read), and the rest of the batch still goes.
+TEST_F(Lifecycle, AnOnDestroyThatFreesQueuedComponentsAtOnceEndsTheBatchCleanly) {
+    struct Case {
+        const char* name;
+        bool ownObject;
+    };
+    for (const Case& c : {Case{"another object", false}, Case{"its own object", true}}) {
+        SCOPED_TRACE(c.name);
+        trace.clear();
+        Object* a = world.CreateObject("a");
+        Object* b = world.CreateObject("b");
+        Object* d = world.CreateObject("d");
+        auto* wrecker = a->AddComponent<Wrecker>("W");
+        auto* second = a->AddComponent<Probe>("A2");
+        auto* victim = b->AddComponent<Probe>("B");
+        auto* last = d->AddComponent<Probe>("D");
+        wrecker->target = c.ownObject ? a : b;
+        world.Frame(0.005f);
+        trace.clear();
+        world.Destroy(wrecker);
+        world.Destroy(c.ownObject ? static_cast<Component*>(second) : victim);
+        world.Destroy(last);
+        world.Frame(0.005f);
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "W.OnDestroy"), 1);
+        EXPECT_EQ(
+            std::count(trace.begin(), trace.end(), c.ownObject ? "A2.OnDestroy" : "B.OnDestroy"),
+            1);
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "D.OnDestroy"), 1);
+        EXPECT_EQ(world.Find(c.ownObject ? "a" : "b"), nullptr);
+        for (const char* name : {"a", "b", "d"})
+            if (Object* o = world.Find(name))
+                world.DestroyImmediate(o);
+    }
 }
 
 TEST_F(Lifecycle, InactiveObjectsDeferAwakeAndToggleEnable) {
