@@ -7,12 +7,11 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/lookup_cache.h"
 #include "engine/core/world.h"
+#include "engine/frontend/monkey_aims.h"
 #include "engine/input/monkey.h"
-#include "engine/input/monkey_target.h"
 #include "engine/log/log.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
-#include "engine/render/camera.h"
 #include "engine/render/finger_selection.h"
 #include "engine/render/render_system.h"
 #include "engine/storage/atomic_file.h"
@@ -270,26 +269,6 @@ void GameApp::State::StartGame(engine::World& w) {
     m->OnStartModeGame();
 }
 
-namespace {
-// The game's touch marks in screen points, for the monkey.
-std::vector<engine::MonkeyAim> MonkeyAims(const engine::World& w) {
-    std::vector<engine::MonkeyAim> aims;
-    const engine::Camera* cam = engine::Camera::Main(w);
-    if (!cam)
-        return aims;
-    for (const engine::MonkeyTarget* t : w.FindObjectsOfType<engine::MonkeyTarget>()) {
-        if (!t->isActiveAndEnabled())
-            continue;
-        const glm::vec3 at = t->transform().position();
-        const glm::vec2 from(cam->WorldToScreenPoint(at));
-        const glm::vec2 to(cam->WorldToScreenPoint(at + t->drag));
-        const glm::vec2 side(cam->WorldToScreenPoint(at + t->drag + glm::vec3(t->spread, 0, 0)));
-        aims.push_back({from, to, glm::length(side - to)});
-    }
-    return aims;
-}
-} // namespace
-
 void GameApp::State::WatchReport(engine::World& w) {
     const auto& lines = engine::RunReport::Lines();
     for (; reportSeen < lines.size(); ++reportSeen) {
@@ -308,7 +287,7 @@ void GameApp::State::WatchReport(engine::World& w) {
                                  m->currentMode->kind != "board";
                 std::vector<engine::ScreenRect> regions{{{0, 0}, {W, bot ? H * 0.5f : H}}};
                 monkey = std::make_unique<engine::Monkey>(options.seed ^ 0x5EEDull, regions);
-                monkey->SetAims([&w] { return MonkeyAims(w); });
+                monkey->SetAims([&w] { return engine::MonkeyAimsOf(w); });
                 // Keep away from the shell's buttons (pause, exit), not the game's own.
                 monkey->SetDownFilter([this, &w](glm::vec2 pt) {
                     auto* mgr = manager.Find(w);
