@@ -8,6 +8,7 @@
 #include "games/arcade/table-push/register.h"
 #include "games/arcade/tanks/register.h"
 #include "games/ball/air-hockey/register.h"
+#include "games/ball/beetle-football/register.h"
 #include "games/ball/corn-hole/register.h"
 #include "games/ball/crab-volley/register.h"
 #include "games/ball/mini-football/register.h"
@@ -45,6 +46,7 @@ constexpr GameRow kRows[] = {
     {"CornHole", "CornHole", &RegisterCornHole},
     {"CrabVolley", "CrabVolley", &RegisterCrabVolley},
     {"MiniFootball", "MiniFootball", &RegisterMiniFootball},
+    {"DungBeetleFootball", "DungBeetleFootball", &RegisterBeetleFootball},
 };
 
 } // namespace

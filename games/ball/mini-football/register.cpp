@@ -4,6 +4,7 @@
 #include "games/common/camera_kit.h"
 #include "games/common/particle_burst.h"
 #include "games/common/portrait.h"
+#include "games/common/side_stick.h"
 #include "games/common/soft_shapes.h"
 #include "games/common/sound_table.h"
 #include "games/common/tints.h"
@@ -12,7 +13,6 @@
 #include "games/ball/mini-football/mc_player_movement.h"
 #include "games/ball/mini-football/mc_system.h"
 #include "games/ball/mini-football/mini_football_config.h"
-#include "games/ball/mini-football/stick_mark.h"
 
 #include "shell/audio_in_game.h"
 
@@ -27,7 +27,9 @@
 #include "engine/ui/make.h"
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -227,27 +229,6 @@ Mover* Footballer(engine::World& world, engine::Object& root, const std::string&
     return mover;
 }
 
-engine::ui::Joystick* Stick(engine::Object& canvas, const std::string& name, bool top,
-                            const MiniFootballConfig& c) {
-    engine::ui::RectTransform* group = engine::ui::MakeRect(canvas, name);
-    group->Stretch();
-    engine::ui::Joystick* stick = engine::ui::MakeJoystick(*group, name + "Stick", c.stickDiameter);
-    if (!stick)
-        return nullptr;
-    auto& rect = engine::ui::RectOf(stick->object());
-    // Each player's stick sits at his right hand, clear of the score panel.
-    rect.anchorMin = rect.anchorMax = top ? glm::vec2(0, 1) : glm::vec2(1, 0);
-    rect.anchoredPosition =
-        top ? glm::vec2(c.stickInset, -c.stickInset) : glm::vec2(-c.stickInset, c.stickInset);
-    const glm::vec4 team = top ? c.blue : c.red;
-    if (auto* bg = stick->GetComponent<engine::ui::Image>())
-        bg->color = games::Alpha(games::Shade(team, 0.6f), 0.35f);
-    if (engine::ui::RectTransform* knob = stick->handle.get())
-        if (auto* image = knob->GetComponent<engine::ui::Image>())
-            image->color = games::Alpha(games::Lighten(team, 0.2f), 0.92f);
-    return stick;
-}
-
 // A white spark: the template is built without the match's record.
 void HitEffect(engine::Object& root) {
     games::BurstLook look;
@@ -291,12 +272,13 @@ void BuildMiniFootball(engine::World& world, engine::Object& root, const MiniFoo
     sys->ball = ball->handleAs<MCBall>();
 
     engine::ui::Canvas* canvas = engine::ui::MakeCanvas(world, "MiniFootballCanvas", 0, &root);
-    engine::ui::Joystick* redStick = Stick(canvas->object(), "RedJoystick", false, c);
-    engine::ui::Joystick* blueStick = Stick(canvas->object(), "BlueJoystick", true, c);
+    engine::ui::Joystick* redStick = games::SideStick(canvas->object(), "RedJoystick", false,
+                                                      c.stickDiameter, c.stickInset, c.red);
+    engine::ui::Joystick* blueStick = games::SideStick(canvas->object(), "BlueJoystick", true,
+                                                       c.stickDiameter, c.stickInset, c.blue);
     if (blueStick) {
-        engine::Object* group = blueStick->object().parent();
-        sys->blueJoysticks = group->handle();
-        group->SetActive(false); // shown for a second player
+        sys->blueJoysticks = blueStick->object().handle();
+        blueStick->object().SetActive(false); // shown for a second player
     }
 
     int n = 0;
@@ -330,14 +312,32 @@ void BuildMiniFootball(engine::World& world, engine::Object& root, const MiniFoo
         bot->setEnabled(false);
         sys->bots.push_back(bot->handleAs<MCBotMovement>());
     }
+    // Headless random fingers are shown red's stick pulled towards the ball from the
+    // nearest red footballer, while play runs.
     engine::Object* mark = Child(world, root, "RedStickMark");
     mark->AddComponent<engine::MonkeyTarget>()->setEnabled(false);
-    auto* aim = mark->AddComponent<MiniFootballStickMark>();
-    aim->stickCentre = {games::kScreen.x - c.stickInset, c.stickInset};
+    auto* aim = mark->AddComponent<games::StickMark>();
+    aim->stickCentre = games::SideStickCentre(false, c.stickInset);
     aim->stickRadius = c.stickDiameter / 2.0f;
+    std::vector<engine::Handle<MCPlayerMovement>> reds;
     for (auto& p : sys->players)
         if (p->player == GamePlayer::P1)
-            aim->side.push_back(p);
+            reds.push_back(p);
+    aim->pull = [system = sys->handleAs<MCSystem>(), reds]() -> std::optional<glm::vec2> {
+        const MCSystem* s = system.get();
+        const MCBall* b = s ? s->ball.get() : nullptr;
+        if (!b || !s->isGamePlaying)
+            return std::nullopt;
+        const glm::vec2 at(b->transform().position());
+        std::optional<glm::vec2> best;
+        for (const auto& h : reds)
+            if (const MCPlayerMovement* p = h.get()) {
+                const glm::vec2 way = at - glm::vec2(p->transform().position());
+                if (!best || glm::length(way) < glm::length(*best))
+                    best = way;
+            }
+        return best;
+    };
     Child(world, root, "MCGameManager")->AddComponent<MCGameManager>();
 }
 
