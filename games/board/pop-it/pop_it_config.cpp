@@ -1,0 +1,56 @@
+#include "games/board/pop-it/pop_it_config.h"
+
+#include "engine/assets/record_reader.h"
+
+namespace {
+
+using engine::Bounds;
+using engine::RecordReader;
+
+void ReadSounds(const RecordReader& r, std::vector<games::SoundRow>& out) {
+    std::vector<RecordReader> entries;
+    if (!r.Children("sounds", entries))
+        return;
+    std::vector<games::SoundRow> rows;
+    for (const RecordReader& e : entries) {
+        games::SoundRow s;
+        if (!e.Quiet().Name("name", s.name) || !e.Quiet().Name("clip", s.clip)) {
+            r.Refuse("sounds", "has a row without a name and a clip");
+            return;
+        }
+        e.Float("volume", s.volume, Bounds::Between(0, 1));
+        e.Float("pitch", s.pitch, Bounds::AboveZero());
+        rows.push_back(std::move(s));
+    }
+    out = std::move(rows);
+}
+
+} // namespace
+
+PopItConfig PopItConfig::FromRecord(const RecordReader& r) {
+    PopItConfig c;
+    if (!r.valid())
+        return c;
+    const Bounds positive = Bounds::AboveZero();
+    r.FloatFields(positive, "cameraSize", c.cameraSize, "bubbleSize", c.bubbleSize, "passOffset",
+                  c.passOffset, "passFade", c.passFade, "colourSwap", c.colourSwap, "botStep",
+                  c.botStep, "botTurn", c.botTurn);
+    r.FloatFields(Bounds::AtLeast(0), "botFirst", c.botFirst, "botPopWait", c.botPopWait);
+    r.FloatFields(Bounds::Between(0, 1), "botGrow", c.botGrow, "pressedShade", c.pressedShade);
+    // A board needs a bubble; a line of more than 12 would leave the screen.
+    r.Ints("lines", c.lines, 1, 12, {1, 12});
+    r.Vec2("spacing", c.spacing, positive);
+    r.Vec2("boardCenter", c.boardCenter);
+    r.Vec2("passSize", c.passSize, positive);
+    r.Colours("lineColours", c.lineColours, {1, 64});
+    r.ColourFields("trayColour", c.trayColour, "frameColour", c.frameColour, "barrierColour",
+                   c.barrierColour, "passRed", c.passRed, "passBlue", c.passBlue, "turnRed",
+                   c.turnRed, "turnBlue", c.turnBlue);
+    r.Text("passText", c.passText);
+    ReadSounds(r, c.sounds);
+    return c;
+}
+
+PopItConfig PopItConfig::Load() {
+    return FromRecord(RecordReader::Load("PopIt"));
+}
