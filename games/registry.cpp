@@ -11,6 +11,7 @@
 #include "games/ball/corn-hole/register.h"
 #include "games/ball/mini-golf/register.h"
 #include "games/board/pop-it/register.h"
+#include "games/board/sliding-puzzle/register.h"
 #include "games/board/tic-tac-toe/register.h"
 #include "games/party/finger-chooser/register.h"
 #include "games/party/spin-wheel/register.h"
@@ -43,6 +44,7 @@ constexpr GameRow kRows[] = {
     {"MiniGolf", "MiniGolf", &RegisterMiniGolf},
     {"CornHole", "CornHole", &RegisterCornHole},
     {"PopIt", "PopIt", &RegisterPopIt},
+    {"SlidingPuzzle", "SlidingPuzzle", &RegisterSlidingPuzzle},
 };
 
 } // namespace
