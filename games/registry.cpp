@@ -10,6 +10,7 @@
 #include "games/ball/air-hockey/register.h"
 #include "games/ball/corn-hole/register.h"
 #include "games/ball/mini-golf/register.h"
+#include "games/board/memory-cards/register.h"
 #include "games/board/pop-it/register.h"
 #include "games/board/sliding-puzzle/register.h"
 #include "games/board/tic-tac-toe/register.h"
@@ -43,6 +44,7 @@ constexpr GameRow kRows[] = {
     {"PaintTheFloor", "PaintTheFloor", &RegisterPaintTheFloor},
     {"MiniGolf", "MiniGolf", &RegisterMiniGolf},
     {"CornHole", "CornHole", &RegisterCornHole},
+    {"MemoryCards", "MemoryCards", &RegisterMemoryCards},
     {"PopIt", "PopIt", &RegisterPopIt},
     {"SlidingPuzzle", "SlidingPuzzle", &RegisterSlidingPuzzle},
 };
