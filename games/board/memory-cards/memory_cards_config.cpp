@@ -12,25 +12,6 @@ using Shape = MemoryCardsConfig::Shape;
 
 constexpr std::string_view kLevelNames[] = {"Easy", "Normal", "Hard"};
 
-void ReadSounds(const RecordReader& r, std::vector<games::SoundRow>& out) {
-    std::vector<RecordReader> entries;
-    if (!r.Children("sounds", entries))
-        return;
-    std::vector<games::SoundRow> rows;
-    for (const RecordReader& e : entries) {
-        games::SoundRow s;
-        if (!e.Quiet().Name("name", s.name) || !e.Quiet().Name("clip", s.clip)) {
-            r.Refuse("sounds", "has a row without a name and a clip");
-            return;
-        }
-        e.Float("volume", s.volume, Bounds::Between(0, 1));
-        e.Float("pitch", s.pitch, Bounds::AboveZero());
-        e.Bool("loop", s.loop);
-        rows.push_back(std::move(s));
-    }
-    out = std::move(rows);
-}
-
 void ReadPictures(const RecordReader& r, std::vector<MemoryCardsConfig::Picture>& out) {
     std::vector<RecordReader> entries;
     if (!r.Children("pictures", entries))
@@ -154,7 +135,7 @@ MemoryCardsConfig MemoryCardsConfig::FromRecord(const RecordReader& r) {
     r.Text("turnText", c.turnText);
     ReadLevels(r, c);
     ReadPictures(r, c.pictures);
-    ReadSounds(r, c.sounds);
+    games::ReadSoundRows(r, c.sounds);
     return c;
 }
 

@@ -2,30 +2,8 @@
 
 #include "engine/assets/record_reader.h"
 
-namespace {
-
 using engine::Bounds;
 using engine::RecordReader;
-
-void ReadSounds(const RecordReader& r, std::vector<games::SoundRow>& out) {
-    std::vector<RecordReader> entries;
-    if (!r.Children("sounds", entries))
-        return;
-    std::vector<games::SoundRow> rows;
-    for (const RecordReader& e : entries) {
-        games::SoundRow s;
-        if (!e.Quiet().Name("name", s.name) || !e.Quiet().Name("clip", s.clip)) {
-            r.Refuse("sounds", "has a row without a name and a clip");
-            return;
-        }
-        e.Float("volume", s.volume, Bounds::Between(0, 1));
-        e.Float("pitch", s.pitch, Bounds::AboveZero());
-        rows.push_back(std::move(s));
-    }
-    out = std::move(rows);
-}
-
-} // namespace
 
 PopItConfig PopItConfig::FromRecord(const RecordReader& r) {
     PopItConfig c;
@@ -47,7 +25,7 @@ PopItConfig PopItConfig::FromRecord(const RecordReader& r) {
                    c.barrierColour, "passRed", c.passRed, "passBlue", c.passBlue, "turnRed",
                    c.turnRed, "turnBlue", c.turnBlue);
     r.Text("passText", c.passText);
-    ReadSounds(r, c.sounds);
+    games::ReadSoundRows(r, c.sounds);
     return c;
 }
 

@@ -9,24 +9,6 @@ namespace {
 using engine::Bounds;
 using engine::RecordReader;
 
-void ReadSounds(const RecordReader& r, std::vector<games::SoundRow>& out) {
-    std::vector<RecordReader> entries;
-    if (!r.Children("sounds", entries))
-        return;
-    std::vector<games::SoundRow> rows;
-    for (const RecordReader& e : entries) {
-        games::SoundRow s;
-        if (!e.Quiet().Name("name", s.name) || !e.Quiet().Name("clip", s.clip)) {
-            r.Refuse("sounds", "has a row without a name and a clip");
-            return;
-        }
-        e.Float("volume", s.volume, Bounds::Between(0, 1));
-        e.Float("pitch", s.pitch, Bounds::AboveZero());
-        rows.push_back(std::move(s));
-    }
-    out = std::move(rows);
-}
-
 // Each picture is four corner colours; a picture with another count is left out.
 void ReadPictures(const RecordReader& r, std::vector<SlidingPuzzleConfig::Picture>& out) {
     std::vector<RecordReader> entries;
@@ -89,7 +71,7 @@ SlidingPuzzleConfig SlidingPuzzleConfig::FromRecord(const RecordReader& r) {
     r.Text("solvedText", c.solvedText);
     r.Texts("buttonTexts", c.buttonTexts, {3, 3});
     ReadPictures(r, c.pictures);
-    ReadSounds(r, c.sounds);
+    games::ReadSoundRows(r, c.sounds);
     return c;
 }
 
