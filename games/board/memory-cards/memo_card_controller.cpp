@@ -1,5 +1,7 @@
 #include "games/board/memory-cards/memo_card_controller.h"
 
+#include "games/common/touch_points.h"
+
 #include "shell/audio_in_game.h"
 
 #include "engine/core/object.h"
@@ -18,10 +20,7 @@
 
 MemoCardController::MemoCardController(MemoryCardsConfig config, Parts parts)
     : config_(std::move(config)), parts_(std::move(parts)),
-      changeTurnDelay_(config_.changeTurnDelay) {
-    colourFrom_ = colourTo_ = config_.redColour;
-    colourTime_ = config_.backgroundTween;
-}
+      changeTurnDelay_(config_.changeTurnDelay) {}
 
 std::vector<int> MemoCardController::DealPictures(int n, int pictures, engine::Rng& rng) {
     std::vector<int> ids(static_cast<size_t>(std::max(0, n)), 0);
@@ -142,9 +141,8 @@ engine::Routine MemoCardController::Deal() {
 
 void MemoCardController::SetIsRed(bool red) {
     isRed_ = red;
-    colourFrom_ = parts_.camera ? parts_.camera->backgroundColor : colourTo_;
-    colourTo_ = red ? config_.redColour : config_.blueColour;
-    colourTime_ = 0.0f;
+    background_.Start(parts_.camera.get(), red ? config_.redColour : config_.blueColour,
+                      config_.backgroundTween);
     // No panel for the bot, and its turn enables no taps.
     if (red || !isBot)
         StartRoutine(TurnPanel(red));
@@ -313,21 +311,16 @@ engine::Routine MemoCardController::BotRoutine() {
 // ---- taps -------------------------------------------------------------------------
 
 glm::vec2 MemoCardController::CardScreen(int card) const {
-    const engine::Camera* camera = parts_.camera.get();
-    if (!camera || card < 0 || card >= static_cast<int>(parts_.cards.size()))
+    if (card < 0 || card >= static_cast<int>(parts_.cards.size()))
         return glm::vec2(-1.0f);
-    const engine::Object* o = parts_.cards[static_cast<size_t>(card)].card.get();
-    return o ? glm::vec2(camera->WorldToScreenPoint(o->transform().position())) : glm::vec2(-1);
+    return games::ScreenOf(parts_.camera.get(), parts_.cards[static_cast<size_t>(card)].card.get());
 }
 
 void MemoCardController::ReadTouches() {
     const engine::Camera* camera = parts_.camera.get();
-    if (!camera || engine::Time::timeScale() < kMinTimeScale)
+    if (!camera)
         return;
-    for (const engine::Touch& touch : engine::Input::touches()) {
-        if (touch.phase != engine::TouchPhase::Began)
-            continue;
-        const glm::vec2 at(camera->ScreenToWorldPoint({touch.position, 0.0f}));
+    for (const glm::vec2 at : games::BegunTouches(*camera)) {
         for (int c : currentCards_) {
             const engine::Object* o = parts_.cards[static_cast<size_t>(c)].card.get();
             if (!o)
@@ -343,12 +336,7 @@ void MemoCardController::ReadTouches() {
 
 void MemoCardController::Update() {
     ReadTouches();
-    if (colourTime_ < config_.backgroundTween) {
-        colourTime_ = std::min(config_.backgroundTween, colourTime_ + engine::Time::deltaTime());
-        if (engine::Camera* camera = parts_.camera.get())
-            camera->backgroundColor =
-                glm::mix(colourFrom_, colourTo_, colourTime_ / config_.backgroundTween);
-    }
+    background_.Step(parts_.camera.get(), engine::Time::deltaTime());
 }
 
 void MemoCardController::Play(const char* sound) const {

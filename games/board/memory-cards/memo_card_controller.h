@@ -4,6 +4,7 @@
 // to the finder's side, turns a miss face down again and passes the turn, and shows
 // the turn by the background and a turn panel. The match adapter counts the pairs.
 #include "games/board/memory-cards/memory_cards_config.h"
+#include "games/common/background_fade.h"
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -22,8 +23,6 @@ class SpriteRenderer;
 
 class MemoCardController : public engine::Component {
 public:
-    static constexpr float kMinTimeScale = 0.15f;
-
     // One card object of the table and its state.
     struct MemoCard {
         engine::Handle<engine::Object> card;
@@ -106,6 +105,5 @@ private:
     bool tapEnabled_ = false;
     int first_ = -1;
     int second_ = -1;
-    glm::vec4 colourFrom_{0.0f}, colourTo_{0.0f};
-    float colourTime_ = 0.0f;
+    games::BackgroundFade background_;
 };

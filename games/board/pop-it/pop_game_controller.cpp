@@ -1,5 +1,7 @@
 #include "games/board/pop-it/pop_game_controller.h"
 
+#include "games/common/touch_points.h"
+
 #include "shell/audio_in_game.h"
 #include "shell/panels/in_game_panel.h"
 
@@ -34,10 +36,7 @@ POP_GameController::POP_GameController(PopItConfig config, Parts parts)
 void POP_GameController::Awake() {
     instance_ = handleAs<POP_GameController>();
     isPvP = MatchLink::PvsP();
-    colourFrom_ = colourTo_ = config_.turnRed;
-    colourTime_ = config_.colourSwap;
-    if (engine::Camera* camera = parts_.camera.get())
-        camera->backgroundColor = config_.turnRed;
+    background_.Start(parts_.camera.get(), config_.turnRed, 0.0f);
     match_.OnCountdownEnd([this] { BeginGame(); });
     match_.StartCountdown();
 }
@@ -78,9 +77,8 @@ void POP_GameController::EndTurn() {
     if (CheckWinLose() > 0)
         return;
     player = (player + 1) % 2;
-    colourFrom_ = parts_.camera ? parts_.camera->backgroundColor : colourTo_;
-    colourTo_ = player == 0 ? config_.turnRed : config_.turnBlue;
-    colourTime_ = 0.0f;
+    background_.Start(parts_.camera.get(), player == 0 ? config_.turnRed : config_.turnBlue,
+                      config_.colourSwap);
     SwapPassButton();
 }
 
@@ -163,33 +161,26 @@ bool POP_GameController::Pass(int who) {
 }
 
 glm::vec2 POP_GameController::BubbleScreen(int line, int bubble) const {
-    const engine::Camera* camera = parts_.camera.get();
-    if (!camera || line < 0 || line >= static_cast<int>(parts_.bubbles.size()))
+    if (line < 0 || line >= static_cast<int>(parts_.bubbles.size()))
         return glm::vec2(-1.0f);
     const auto& row = parts_.bubbles[static_cast<size_t>(line)];
-    if (bubble < 0 || bubble >= static_cast<int>(row.size()) ||
-        !row[static_cast<size_t>(bubble)].bubble)
+    if (bubble < 0 || bubble >= static_cast<int>(row.size()))
         return glm::vec2(-1.0f);
-    return glm::vec2(camera->WorldToScreenPoint(
-        row[static_cast<size_t>(bubble)].bubble->transform().position()));
+    return games::ScreenOf(parts_.camera.get(), row[static_cast<size_t>(bubble)].bubble.get());
 }
 
 glm::vec2 POP_GameController::PassScreen(int who) const {
-    const engine::Camera* camera = parts_.camera.get();
-    const engine::Object* button = parts_.pass[static_cast<size_t>(who & 1)].button.get();
-    if (!camera || !button)
-        return glm::vec2(-1.0f);
-    return glm::vec2(camera->WorldToScreenPoint(button->transform().position()));
+    return games::ScreenOf(parts_.camera.get(),
+                           parts_.pass[static_cast<size_t>(who & 1)].button.get());
 }
 
 void POP_GameController::ReadTouches() {
     const engine::Camera* camera = parts_.camera.get();
-    if (!camera || engine::Time::timeScale() < kMinTimeScale)
+    if (!camera)
         return;
-    for (const engine::Touch& touch : engine::Input::touches()) {
-        if (touch.phase != engine::TouchPhase::Began || !IsPlayerTurn())
+    for (const glm::vec2 at : games::BegunTouches(*camera)) {
+        if (!IsPlayerTurn())
             continue;
-        const glm::vec2 at(camera->ScreenToWorldPoint({touch.position, 0.0f}));
         bool hit = false;
         const float radius = config_.bubbleSize * 0.5f;
         for (size_t l = 0; l < parts_.bubbles.size() && !hit; ++l)
@@ -213,12 +204,7 @@ void POP_GameController::ReadTouches() {
 
 void POP_GameController::Update() {
     ReadTouches();
-    if (colourTime_ < config_.colourSwap) {
-        colourTime_ = std::min(config_.colourSwap, colourTime_ + engine::Time::deltaTime());
-        if (engine::Camera* camera = parts_.camera.get())
-            camera->backgroundColor =
-                glm::mix(colourFrom_, colourTo_, colourTime_ / config_.colourSwap);
-    }
+    background_.Step(parts_.camera.get(), engine::Time::deltaTime());
 }
 
 void POP_GameController::Play(const char* sound) const {

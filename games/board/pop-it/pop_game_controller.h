@@ -5,6 +5,7 @@
 // the turns, runs the bot's turn and draws the board's state.
 #include "games/board/pop-it/pop_board.h"
 #include "games/board/pop-it/pop_it_config.h"
+#include "games/common/background_fade.h"
 
 #include "shell/framework/match_link.h"
 
@@ -25,8 +26,6 @@ namespace Brimo {
 
 class POP_GameController : public engine::Component {
 public:
-    static constexpr float kMinTimeScale = 0.15f; // taps wait out pauses and notices
-
     // The drawn parts of one bubble.
     struct BubbleLook {
         engine::Handle<engine::Object> bubble;
@@ -92,8 +91,7 @@ private:
     Parts parts_;
     PopBoard board_;
     std::array<float, 2> passAlpha_{0.0f, 0.0f};
-    glm::vec4 colourFrom_{0.0f}, colourTo_{0.0f};
-    float colourTime_ = 0.0f;
+    games::BackgroundFade background_;
     MatchLink match_{"PopIt"};
     inline static engine::Handle<POP_GameController> instance_;
 };

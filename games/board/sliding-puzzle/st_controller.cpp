@@ -2,6 +2,7 @@
 
 #include "games/common/build_helpers.h"
 #include "games/common/particle_burst.h"
+#include "games/common/touch_points.h"
 
 #include "shell/audio_in_game.h"
 #include "shell/panels/in_game_panel.h"
@@ -172,12 +173,9 @@ SlidingGrid::Tap ST_Controller::TapCell(glm::ivec2 cell) {
 void ST_Controller::ReadTouches() {
     const engine::Camera* camera = parts_.camera.get();
     const engine::Object* board = parts_.board.get();
-    if (!camera || !board || engine::Time::timeScale() < kMinTimeScale)
+    if (!camera || !board)
         return;
-    for (const engine::Touch& touch : engine::Input::touches()) {
-        if (touch.phase != engine::TouchPhase::Began)
-            continue;
-        const glm::vec2 at(camera->ScreenToWorldPoint({touch.position, 0.0f}));
+    for (const glm::vec2 at : games::BegunTouches(*camera)) {
         if (panelShown) {
             for (int b = 0; b < 3; ++b) {
                 const engine::Object* button = parts_.buttons[static_cast<size_t>(b)].get();
@@ -285,11 +283,7 @@ glm::vec2 ST_Controller::CellScreen(glm::ivec2 cell) const {
 }
 
 glm::vec2 ST_Controller::ButtonScreen(Button b) const {
-    const engine::Camera* camera = parts_.camera.get();
-    const engine::Object* button = parts_.buttons[static_cast<size_t>(b)].get();
-    if (!camera || !button)
-        return glm::vec2(-1.0f);
-    return glm::vec2(camera->WorldToScreenPoint(button->transform().position()));
+    return games::ScreenOf(parts_.camera.get(), parts_.buttons[static_cast<size_t>(b)].get());
 }
 
 // ---- draw -------------------------------------------------------------------------

@@ -24,7 +24,6 @@ class WorldText;
 
 class ST_Controller : public engine::Component {
 public:
-    static constexpr float kMinTimeScale = 0.15f;
     enum Button { kReplay = 0, kNext = 1, kExit = 2 };
 
     // What the template wires in; the tiles are made once the level is known.
