@@ -131,7 +131,10 @@ engine::Routine MemoCardController::Deal() {
             co_await engine::WaitForSeconds{static_cast<float>(i) * 0.01f};
         last = 0.4f + 0.05f * static_cast<float>(i);
         const float tilt = static_cast<float>(engine::Random::Range(0, 10));
-        StartRoutine(Glide(i, positions_[static_cast<size_t>(i)], 1.0f, last, 1.0f, tilt));
+        const glm::vec2 to = static_cast<size_t>(i) < positions_.size()
+                                 ? positions_[static_cast<size_t>(i)]
+                                 : config_.dealFrom;
+        StartRoutine(Glide(i, to, 1.0f, last, 1.0f, tilt));
     }
     co_await engine::WaitForSeconds{last};
     co_await engine::NextFrame{};

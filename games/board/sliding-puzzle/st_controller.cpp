@@ -13,6 +13,7 @@
 #include "engine/core/tweens.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/random/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
@@ -118,6 +119,10 @@ void ST_Controller::CreatePuzzleTiles() {
 
 engine::Routine ST_Controller::JugglePuzzle() {
     co_await engine::WaitForSeconds{config_.startWait};
+    if (tiles_.size() != static_cast<size_t>(grid_.tiles())) {
+        engine::Log::Error("SlidingPuzzle: the board has no tiles; the puzzle does not start");
+        co_return;
+    }
     grid_.MakeGap();
     if (auto* face = tiles_[static_cast<size_t>(grid_.gapTile())].tile.get())
         face->SetActive(false);
