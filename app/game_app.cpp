@@ -259,7 +259,8 @@ void GameApp::State::StartGame(engine::World& w) {
         m->PvsP = true;
     } else {
         m->PvsP = false;
-        if (rival == "bot") {
+        // A one-player entry with strengths asks for one as the bot's panel does.
+        if (rival == "bot" || e->OnePlayerHasEasyNormalHard) {
             const std::string& l = options.level;
             m->botState = l == "hard"     ? BotState::Hard
                           : l == "normal" ? BotState::Normal

@@ -13,6 +13,9 @@
 #include "games/ball/crab-volley/register.h"
 #include "games/ball/mini-football/register.h"
 #include "games/ball/mini-golf/register.h"
+#include "games/board/memory-cards/register.h"
+#include "games/board/pop-it/register.h"
+#include "games/board/sliding-puzzle/register.h"
 #include "games/board/tic-tac-toe/register.h"
 #include "games/party/finger-chooser/register.h"
 #include "games/party/spin-wheel/register.h"
@@ -47,6 +50,9 @@ constexpr GameRow kRows[] = {
     {"CrabVolley", "CrabVolley", &RegisterCrabVolley},
     {"MiniFootball", "MiniFootball", &RegisterMiniFootball},
     {"DungBeetleFootball", "DungBeetleFootball", &RegisterBeetleFootball},
+    {"MemoryCards", "MemoryCards", &RegisterMemoryCards},
+    {"PopIt", "PopIt", &RegisterPopIt},
+    {"SlidingPuzzle", "SlidingPuzzle", &RegisterSlidingPuzzle},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "foundation/quov/quov_sound_management.h"
 
+#include "engine/assets/record_reader.h"
 #include "engine/log/log.h"
 
 #include <algorithm>
@@ -85,6 +86,26 @@ std::vector<QuovSound> SoundTable::QuovSounds() const {
         out.back().playAwake = r.playOnAwake;
     }
     return out;
+}
+
+bool ReadSoundRows(const engine::RecordReader& r, std::vector<SoundRow>& out) {
+    std::vector<engine::RecordReader> entries;
+    if (!r.Children("sounds", entries))
+        return false;
+    std::vector<SoundRow> rows;
+    for (const engine::RecordReader& e : entries) {
+        SoundRow s;
+        if (!e.Quiet().Name("name", s.name) || !e.Quiet().Name("clip", s.clip)) {
+            r.Refuse("sounds", "has a row without a name and a clip");
+            return false;
+        }
+        e.Float("volume", s.volume, engine::Bounds::Between(0, 1));
+        e.Float("pitch", s.pitch, engine::Bounds::AboveZero());
+        e.Bool("loop", s.loop);
+        rows.push_back(std::move(s));
+    }
+    out = std::move(rows);
+    return true;
 }
 
 } // namespace games

@@ -11,6 +11,9 @@ struct QuovSound;
 namespace Brimo {
 struct Sound;
 }
+namespace engine {
+class RecordReader;
+}
 
 namespace games {
 
@@ -51,5 +54,10 @@ private:
     std::vector<std::string> names_;
     std::vector<SoundRow> rows_;
 };
+
+// The record's `sounds` list (rows of name, clip, volume 0..1, pitch above 0, loop)
+// into `out`; a row without a name and a clip refuses the whole list with a line and
+// `out` keeps what it held. True when the list was taken.
+bool ReadSoundRows(const engine::RecordReader& record, std::vector<SoundRow>& out);
 
 } // namespace games

@@ -10,6 +10,7 @@
 #include "engine/log/log.h"
 #include "engine/ui/selectable.h"
 #include "services/ads/ad_assignment.h"
+#include "services/analytics/quov_firebase_log.h"
 #include "services/remote/firebase_init.h"
 
 #include <utility>
@@ -241,6 +242,41 @@ void MatchLink::NextTool() {
 void MatchLink::OpenSettings() {
     if (UIManagerBrimo* hub = Hub())
         hub->OpenSettings.Invoke();
+}
+
+// ---- one-player modes ---------------------------------------------------------------
+
+void MatchLink::LogOnePlayerWin() {
+    BrimoManager* m = Manager();
+    if (!m || !m->currentMode)
+        return;
+    if (auto* log = QuovFirebaseLog::Instance())
+        log->LogWINLOSE_INONE(true, m->currentMode->name, m->PvsP, static_cast<int>(m->botState),
+                              !m->currentMode->Bot);
+}
+
+bool MatchLink::Replay() {
+    BrimoManager* m = Manager();
+    if (!m || !m->currentMode)
+        return false;
+    // The entry that is running, whatever ending the match does to the manager's.
+    const ModeGameSheet::Ptr entry = m->currentMode;
+    End(GamePlayer::None);
+    m->currentMode = entry;
+    if (UIManagerBrimo* hub = Hub()) {
+        if (entry->Bot)
+            hub->OpenChooseRival.Invoke();
+        else
+            hub->OpenChooseRivalOnePlayer.Invoke();
+    }
+    if (auto* log = QuovFirebaseLog::Instance())
+        log->LogREPLAY(entry->name, m->PvsP, static_cast<int>(m->botState), !entry->Bot);
+    return true;
+}
+
+void MatchLink::NextRandomGame() {
+    if (BrimoManager* m = Manager())
+        m->PlayNextRandomMode();
 }
 
 // ---- teardown -----------------------------------------------------------------------

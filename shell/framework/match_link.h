@@ -103,6 +103,15 @@ public:
     static void NextTool();
     static void OpenSettings();
 
+    // ---- one-player modes ----------------------------------------------------------
+    // The running entry's one-player result for the analytics.
+    static void LogOnePlayerWin();
+    // Ends the match without a result and opens the rival panel of the same entry
+    // again (its full form when it has a bot, else its one-player form).
+    bool Replay();
+    // Leaves for another random entry.
+    static void NextRandomGame();
+
     // Removes every handler this link added.
     void Disconnect();
 

@@ -6,7 +6,10 @@
 
 #include "foundation/quov/quov_sound_management.h"
 
+#include "engine/assets/record_reader.h"
 #include "engine/log/log.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +92,29 @@ TEST(SoundTable, BothPlayersGetEveryFieldOfARow) {
     EXPECT_TRUE(quov[0].loop);
     EXPECT_TRUE(quov[0].playAwake);
     EXPECT_EQ(quov[1].name, "Hit");
+}
+
+// A record's list is taken whole or not at all, so a game never plays half a table.
+TEST(SoundTable, ARecordsSoundListIsTakenWholeOrRefused) {
+    engine::Log::SetEcho(false);
+    engine::LogCapture log;
+    std::vector<SoundRow> rows{{"Keep", "pop"}};
+    const auto read = [&](const char* text) {
+        return games::ReadSoundRows(engine::RecordReader("Game", nlohmann::json::parse(text)),
+                                    rows);
+    };
+    EXPECT_FALSE(read(R"({"sounds": [{"name": "A", "clip": "pop"}, {"name": "B"}]})"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].name, "Keep");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "without a name and a clip"));
+    EXPECT_TRUE(read(R"({"sounds": [{"name": "A", "clip": "pop", "volume": 0.5, "pitch": 2,
+        "loop": true}, {"name": "B", "clip": "coin", "volume": 3}]})"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].volume, 0.5f);
+    EXPECT_EQ(rows[0].pitch, 2.0f);
+    EXPECT_TRUE(rows[0].loop);
+    EXPECT_EQ(rows[1].volume, 1.0f) << "an unusable volume keeps its default";
+    engine::Log::SetEcho(true);
 }
 
 } // namespace
