@@ -11,6 +11,7 @@
 #include "games/ball/corn-hole/register.h"
 #include "games/ball/mini-golf/register.h"
 #include "games/board/tic-tac-toe/register.h"
+#include "games/party/crocodile-dentist/register.h"
 #include "games/party/finger-chooser/register.h"
 #include "games/party/spin-wheel/register.h"
 #include "games/reflex/sumo/register.h"
@@ -41,6 +42,8 @@ constexpr GameRow kRows[] = {
     {"PaintTheFloor", "PaintTheFloor", &RegisterPaintTheFloor},
     {"MiniGolf", "MiniGolf", &RegisterMiniGolf},
     {"CornHole", "CornHole", &RegisterCornHole},
+    {"CrocodileDentist", "CrocodileDentist", &RegisterCrocodileDentist},
+    {"CrocodileDentist3D", "CrocodileDentist3D", &RegisterCrocodileDentist3D},
 };
 
 } // namespace
