@@ -14,8 +14,8 @@ class RecordReader;
 struct CrocodileDentist3DConfig {
     float fieldOfView = 60.0f;         // degrees, vertical
     float cameraDistance = 16.6f;      // in front of the field
-    glm::vec2 headCentre{0.0f, -3.9f}; // the lower jaw's centre: in red's half
-    float headScale = 0.95f;
+    glm::vec2 headCentre{0.0f, -3.3f}; // the lower jaw's centre: in red's half
+    float headScale = 0.85f;
     int toothCount = 12;
     float toothSize = 0.85f;
     float openAngle = 150.0f; // the upper jaw's swing about its hinge

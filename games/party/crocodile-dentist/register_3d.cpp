@@ -70,18 +70,24 @@ void BuildUpperJaw(engine::World& world, engine::Object& hinge, const CrocodileD
     engine::Object* jaw = world.CreateObject("UpperJaw", &hinge);
     jaw->transform().setLocalPosition({0.0f, -kBack, -kJawHalf});
     Jaw(world, *jaw, "Skin", -kJawHalf, 2.0f * kJawHalf * 0.9f, 0.0f, c.skin);
-    Jaw(world, *jaw, "Palate", 0.02f, 0.1f, 0.35f, c.palate);
+    Jaw(world, *jaw, "Palate", 0.15f, 0.1f, 0.35f, c.palate);
     const int n = 10;
     for (int i = 0; i < n; ++i) {
         const glm::vec2 p = AlongU(ULength() * (static_cast<float>(i) + 0.5f) / n);
         Block(world, *jaw, "UpperTooth", engine::Meshes::Box(), {p.x, p.y, 0.3f},
               glm::vec3(c.toothSize * 0.6f), c.tooth);
     }
-    for (float x : {-1.6f, 1.6f}) {
-        Block(world, *jaw, "Eye", engine::Meshes::Sphere(), {x, kBack - 0.9f, -1.3f},
-              glm::vec3(1.1f), c.eye);
-        Block(world, *jaw, "Pupil", engine::Meshes::Sphere(), {x, kBack - 0.9f, -1.8f},
-              {0.3f, 0.6f, 0.3f}, glm::vec4(0.05f, 0.05f, 0.05f, 1.0f));
+}
+
+// The eyes sit at the hinge, apart from the upper jaw, so they stay in view with the mouth open or
+// shut.
+void BuildEyes(engine::World& world, engine::Object& at, const CrocodileDentist3DConfig& c) {
+    for (float x : {-2.3f, 2.3f}) {
+        Block(world, at, "EyeLid", engine::Meshes::Sphere(), {x, 0.6f, -0.7f}, glm::vec3(1.5f),
+              c.skin);
+        Block(world, at, "Eye", engine::Meshes::Sphere(), {x, 0.6f, -1.2f}, glm::vec3(1.1f), c.eye);
+        Block(world, at, "Pupil", engine::Meshes::Sphere(), {x, 0.6f, -1.75f}, {0.3f, 0.7f, 0.2f},
+              glm::vec4(0.05f, 0.05f, 0.05f, 1.0f));
     }
 }
 
@@ -105,6 +111,9 @@ void BuildCrocodileDentist3D(engine::World& world, engine::Object& root,
     engine::Object* hinge = world.CreateObject("HeadAnimator", head);
     hinge->transform().setLocalPosition({0.0f, kBack, -kJawHalf});
     BuildUpperJaw(world, *hinge, c);
+    engine::Object* eyes = world.CreateObject("Eyes", head);
+    eyes->transform().setLocalPosition({0.0f, kBack, -kJawHalf});
+    BuildEyes(world, *eyes, c);
 
     engine::Object* systemObj = world.CreateObject("CrodileDentistSystem", &root);
     auto* system = systemObj->AddComponent<Brimo::CrodileDentistSystem>();
