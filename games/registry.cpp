@@ -13,6 +13,7 @@
 #include "games/board/tic-tac-toe/register.h"
 #include "games/party/crocodile-dentist/register.h"
 #include "games/party/finger-chooser/register.h"
+#include "games/party/pop-up-pirate/register.h"
 #include "games/party/spin-wheel/register.h"
 #include "games/reflex/sumo/register.h"
 
@@ -44,6 +45,7 @@ constexpr GameRow kRows[] = {
     {"CornHole", "CornHole", &RegisterCornHole},
     {"CrocodileDentist", "CrocodileDentist", &RegisterCrocodileDentist},
     {"CrocodileDentist3D", "CrocodileDentist3D", &RegisterCrocodileDentist3D},
+    {"PopUpPirate", "PopUpPirate", &RegisterPopUpPirate},
 };
 
 } // namespace

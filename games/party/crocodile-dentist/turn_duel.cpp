@@ -46,7 +46,7 @@ void TurnDuelSystem::StartGame() {
 }
 
 void TurnDuelSystem::ChangePlayer() {
-    if (Decided())
+    if (Decided() && !turnsAfterResult)
         return;
     IsRedPlayer = !IsRedPlayer;
     if (!IsRedPlayer) {

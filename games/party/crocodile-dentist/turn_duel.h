@@ -43,6 +43,8 @@ public:
     float CamTime = 1.5f;
     engine::Handle<engine::Object> RedTurnShow, BlueTurnShow;
     engine::Handle<TurnDuelBot> bot;
+    // Whether turns still pass once the result is taken (the pirate's jump).
+    bool turnsAfterResult = false;
 
     // Red begins between two people; against the bot a coin decides.
     void StartGame();
