@@ -24,8 +24,9 @@ PopUpPirateConfig PopUpPirateConfig::FromRecord(const engine::RecordReader& r) {
         c.slotRows = rows;
         c.slotColumns = columns;
     }
-    r.ColourFields("background", c.background, "wood", c.wood, "hoop", c.hoop, "slot", c.slot,
-                   "skin", c.skin, "bandana", c.bandana, "red", c.red, "blue", c.blue);
+    r.ColourFields("background", c.background, "deck", c.deck, "wood", c.wood, "hoop", c.hoop,
+                   "slot", c.slot, "skin", c.skin, "bandana", c.bandana, "red", c.red, "blue",
+                   c.blue);
     r.Name("clipSword", c.clipSword);
     r.Name("clipFly", c.clipFly);
     r.Name("clipFall", c.clipFall);

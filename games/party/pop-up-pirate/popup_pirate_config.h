@@ -27,6 +27,7 @@ struct PopUpPirateConfig {
     float blueBannerY = 700.0f;
 
     glm::vec4 background{0.12f, 0.30f, 0.45f, 1.0f};
+    glm::vec4 deck{0.45f, 0.30f, 0.18f, 1.0f};
     glm::vec4 wood{0.62f, 0.38f, 0.18f, 1.0f};
     glm::vec4 hoop{0.35f, 0.35f, 0.38f, 1.0f};
     glm::vec4 slot{0.12f, 0.07f, 0.04f, 1.0f};

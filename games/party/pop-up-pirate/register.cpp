@@ -26,6 +26,7 @@ using games::Block;
 constexpr const char* kTemplateName = "PopUpPirate";
 constexpr float kColumnDegrees = 30.0f; // between slot columns round the barrel
 constexpr float kSlotFill = 0.8f;       // of the barrel's height the slot rows take
+constexpr float kDeckDepth = 6.0f;      // behind the barrel, away from the camera
 
 // ---- set-up
 void BuildBarrel(engine::World& world, engine::Object& barrel, const PopUpPirateConfig& c) {
@@ -36,6 +37,16 @@ void BuildBarrel(engine::World& world, engine::Object& barrel, const PopUpPirate
               {d * 1.04f, 0.12f, d * 1.04f}, c.hoop);
     Block(world, barrel, "Rim", engine::Meshes::Cylinder(), {0.0f, h * 0.5f, 0.0f},
           {d * 1.02f, 0.08f, d * 1.02f}, games::Shade(c.wood, 0.7f));
+}
+
+// The ship's deck behind the barrel, planks running up the screen.
+void BuildDeck(engine::World& world, engine::Object& root, const PopUpPirateConfig& c) {
+    engine::Object* deck = world.CreateObject("Deck", &root);
+    deck->transform().setLocalPosition({0.0f, 0.0f, kDeckDepth});
+    Block(world, *deck, "Boards", engine::Meshes::Box(), {0, 0, 0}, {40.0f, 50.0f, 0.2f}, c.deck);
+    for (int i = -8; i <= 8; ++i)
+        Block(world, *deck, "Seam", engine::Meshes::Box(), {i * 2.2f, 0.0f, -0.12f},
+              {0.12f, 50.0f, 0.05f}, games::Shade(c.deck, 0.6f));
 }
 
 engine::Object* BuildPirate(engine::World& world, engine::Object& barrel,
@@ -78,6 +89,7 @@ void BuildPopUpPirate(engine::World& world, engine::Object& root, const PopUpPir
     engine::Camera* camera =
         games::AddDuelCamera(world, root, c.fieldOfView, c.cameraDistance, c.background);
 
+    BuildDeck(world, root, c);
     engine::Object* barrel = world.CreateObject("Barrel", &root);
     barrel->transform().setLocalPosition({c.barrelCentre.x, c.barrelCentre.y, 0.0f});
     BuildBarrel(world, *barrel, c);
