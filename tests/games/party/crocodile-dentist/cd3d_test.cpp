@@ -1,6 +1,6 @@
 // The 3D crocodile dentist: who begins, the bot's draws, touch on the bot's turn,
 // the result taken at the press, and bot matches to their end.
-#include "games/match_fixture.h"
+#include "games/party/turn_duel_fixture.h"
 
 #include "games/party/crocodile-dentist/cd3d_config.h"
 #include "games/party/crocodile-dentist/crodile_dentist.h"
@@ -15,55 +15,25 @@ namespace {
 
 using Brimo::CrodileDentistSystem;
 
-class Croc3D : public games_test::MatchWorld {
+class Croc3D : public duel_test::TurnDuelMatch<CrodileDentistSystem> {
 protected:
     void SetUp() override {
-        MatchWorld::SetUp();
+        TurnDuelMatch::SetUp();
         AddGameAssets("games/party/crocodile-dentist");
         world().RegisterTemplate("CrocodileDentist3D", [](engine::World& w, engine::Object& r) {
             BuildCrocodileDentist3D(w, r, CrocodileDentist3DConfig{});
         });
     }
-    void TearDown() override {
-        End();
-        MatchWorld::TearDown();
-    }
-
-    // Arrived and past the 3 s start.
     void Begin(bool pvsP, BotState level = BotState::Easy) {
-        End();
-        results.clear();
-        Settings(1, pvsP, level, false);
-        engine::Object* game = Arrive("CrocodileDentist3D");
-        ASSERT_NE(game, nullptr);
-        game_ = game->handle();
-        system = game->GetComponentInChildren<CrodileDentistSystem>();
-        ASSERT_NE(system, nullptr);
-        Run(3.05f);
+        BeginDuel("CrocodileDentist3D", pvsP, level);
     }
-    void End() {
-        if (engine::Object* g = game_.get()) {
-            world().Destroy(g);
-            world().Frame(games_test::kFrame);
-        }
-    }
-
     TeethTrigger* Tooth(bool dead) const {
         for (const auto& t : system->TeethTriggers)
             if (t->IsDead == dead)
                 return t.get();
         return nullptr;
     }
-    void Touch(const TeethTrigger& t) {
-        const engine::Camera* cam = engine::Camera::Main(world());
-        TapAt(glm::vec2(cam->WorldToScreenPoint(t.transform().position())));
-    }
-    bool WaitForPeople() {
-        return RunUntil([&] { return system->PeopleMayTouch(); }, 6.0f);
-    }
-
-    engine::Handle<engine::Object> game_;
-    CrodileDentistSystem* system = nullptr;
+    void Touch(const TeethTrigger& t) { TapOn(t); }
 };
 
 // Two people always begin with red; against the bot each side begins about half
@@ -152,28 +122,8 @@ TEST_F(Croc3D, TheResultIsTakenAtThePressAndInputLocks) {
 }
 
 TEST_F(Croc3D, BotMatchesEndAtEachLevelAndSeed) {
-    for (BotState level : {BotState::Easy, BotState::Normal, BotState::Hard}) {
-        for (int seed = 1; seed <= 3; ++seed) {
-            SCOPED_TRACE("level " + std::to_string(static_cast<int>(level)) + " seed " +
-                         std::to_string(seed));
-            engine::Random::SeedAll(seed);
-            Begin(false, level);
-            engine::Rng pick(seed * 7919 + 13);
-            const bool ended = RunUntil(
-                [&] {
-                    if (!results.empty())
-                        return true;
-                    if (system->PeopleMayTouch() && !system->TeethTriggers.empty()) {
-                        const auto& list = system->TeethTriggers;
-                        Touch(*list[pick.Index(static_cast<int>(list.size()))]);
-                    }
-                    return false;
-                },
-                120.0f);
-            ASSERT_TRUE(ended);
-            EXPECT_EQ(results, std::vector<GamePlayer>{system->Winner()});
-        }
-    }
+    PlayBotMatches(
+        "CrocodileDentist3D", [&]() -> const auto& { return system->TeethTriggers; });
 }
 
 } // namespace

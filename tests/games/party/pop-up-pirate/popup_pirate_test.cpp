@@ -1,6 +1,6 @@
 // The pop-up pirate: the fatal sword names the filler's opponent, the Hard bot's
 // last-place rule, the result without the jump's report, and bot matches to the end.
-#include "games/match_fixture.h"
+#include "games/party/turn_duel_fixture.h"
 
 #include "games/party/pop-up-pirate/popup_pirate.h"
 #include "games/party/pop-up-pirate/popup_pirate_config.h"
@@ -18,30 +18,17 @@ namespace {
 
 using Brimo::PopupPirateSystem;
 
-class Pirate : public games_test::MatchWorld {
+class Pirate : public duel_test::TurnDuelMatch<PopupPirateSystem> {
 protected:
     void SetUp() override {
-        MatchWorld::SetUp();
+        TurnDuelMatch::SetUp();
         AddGameAssets("games/party/pop-up-pirate");
         world().RegisterTemplate("PopUpPirate", [this](engine::World& w, engine::Object& r) {
             BuildPopUpPirate(w, r, config);
         });
     }
-    void TearDown() override {
-        End();
-        MatchWorld::TearDown();
-    }
-
     void Begin(bool pvsP, BotState level = BotState::Easy) {
-        End();
-        results.clear();
-        Settings(1, pvsP, level, false);
-        engine::Object* game = Arrive("PopUpPirate");
-        ASSERT_NE(game, nullptr);
-        game_ = game->handle();
-        system = game->GetComponentInChildren<PopupPirateSystem>();
-        ASSERT_NE(system, nullptr);
-        Run(3.05f);
+        BeginDuel("PopUpPirate", pvsP, level);
     }
     // A match against the bot where red begins.
     void BeginRedFirst(BotState level = BotState::Easy) {
@@ -52,12 +39,6 @@ protected:
                 return;
         }
         FAIL() << "no seed where red begins";
-    }
-    void End() {
-        if (engine::Object* g = game_.get()) {
-            world().Destroy(g);
-            world().Frame(games_test::kFrame);
-        }
     }
 
     SwordsTrigger* Slot(bool fatal) const {
@@ -75,13 +56,7 @@ protected:
                 kept.push_back(s);
         list = kept;
     }
-    void Push(const SwordsTrigger& s) {
-        const engine::Camera* cam = engine::Camera::Main(world());
-        TapAt(glm::vec2(cam->WorldToScreenPoint(s.transform().position())));
-    }
-    bool WaitForPeople() {
-        return RunUntil([&] { return system->PeopleMayTouch(); }, 6.0f);
-    }
+    void Push(const SwordsTrigger& s) { TapOn(s); }
     int SwordsShown() {
         int n = 0;
         for (SwordsAnim* a : world().FindObjectsOfType<SwordsAnim>())
@@ -90,8 +65,6 @@ protected:
     }
 
     PopUpPirateConfig config;
-    engine::Handle<engine::Object> game_;
-    PopupPirateSystem* system = nullptr;
 };
 
 // The player who fills the fatal slot loses, two people or against the bot.
@@ -180,28 +153,8 @@ TEST(PirateBot, HardKeepsAFatalDrawAtTheLastPlace) {
 }
 
 TEST_F(Pirate, BotMatchesEndAtEachLevelAndSeed) {
-    for (BotState level : {BotState::Easy, BotState::Normal, BotState::Hard}) {
-        for (int seed = 1; seed <= 3; ++seed) {
-            SCOPED_TRACE("level " + std::to_string(static_cast<int>(level)) + " seed " +
-                         std::to_string(seed));
-            engine::Random::SeedAll(seed);
-            Begin(false, level);
-            engine::Rng pick(seed * 7919 + 13);
-            const bool ended = RunUntil(
-                [&] {
-                    if (!results.empty())
-                        return true;
-                    if (system->PeopleMayTouch() && !system->SwordsTriggers.empty()) {
-                        const auto& list = system->SwordsTriggers;
-                        Push(*list[pick.Index(static_cast<int>(list.size()))]);
-                    }
-                    return false;
-                },
-                120.0f);
-            ASSERT_TRUE(ended);
-            EXPECT_EQ(results, std::vector<GamePlayer>{system->Winner()});
-        }
-    }
+    PlayBotMatches(
+        "PopUpPirate", [&]() -> const auto& { return system->SwordsTriggers; });
 }
 
 TEST(PirateConfig, FewerThanTwoSlotsAreRefused) {
