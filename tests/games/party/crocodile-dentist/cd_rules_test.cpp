@@ -97,6 +97,27 @@ TEST_F(CDMatch, TheBiteEndsTheMatchWhateverTheLivesAndLocksTheTeeth) {
     }
 }
 
+// The touch joins the countdown's listeners rather than replacing them, and on
+// destroy takes away its own handler only.
+TEST_F(CDMatch, TheCountdownHandlerIsAddedAndRemovedAlone) {
+    int outside = 0;
+    manager->OnEndCountdown.Add([&] { ++outside; });
+    const std::size_t before = manager->OnEndCountdown.Count();
+    Settings(1, true, BotState::Easy, false);
+    engine::Object* game = Arrive("CrocodileDentist");
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(manager->OnEndCountdown.Count(), before + 1);
+    world().Destroy(game);
+    world().Frame(games_test::kFrame);
+    EXPECT_EQ(manager->OnEndCountdown.Count(), before);
+    manager->OnEndCountdown.Invoke();
+    EXPECT_EQ(outside, 1);
+
+    Begin(true);
+    EXPECT_TRUE(touch->countdownOver);
+    EXPECT_EQ(outside, 2) << "the other listener heard this count too";
+}
+
 // A pause takes touch away; when it ends on a person's turn, touch is back.
 TEST_F(CDMatch, TouchComesBackAfterAPauseOnAPersonsTurn) {
     engine::Object* holder = world().CreateObject("Pause");
