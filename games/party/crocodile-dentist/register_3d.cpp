@@ -1,6 +1,7 @@
 #include "games/party/crocodile-dentist/register.h"
 
 #include "games/common/sound_table.h"
+#include "games/common/tints.h"
 
 #include "games/party/crocodile-dentist/cd3d_config.h"
 #include "games/party/crocodile-dentist/crodile_dentist.h"
@@ -77,6 +78,13 @@ void BuildUpperJaw(engine::World& world, engine::Object& hinge, const CrocodileD
         Block(world, *jaw, "UpperTooth", engine::Meshes::Box(), {p.x, p.y, 0.3f},
               glm::vec3(c.toothSize * 0.6f), c.tooth);
     }
+    // On the outside, seen once the jaw is shut: nostrils and a ridge of scales.
+    for (float x : {-0.7f, 0.7f})
+        Block(world, *jaw, "Nostril", engine::Meshes::Sphere(), {x, kTip - 1.3f, -0.97f},
+              {0.55f, 0.4f, 0.2f}, glm::vec4(0.08f, 0.16f, 0.06f, 1.0f));
+    for (int i = 0; i < 4; ++i)
+        Block(world, *jaw, "Scale", engine::Meshes::Box(), {0.0f, kBack - 0.9f - i * 1.2f, -1.0f},
+              {0.7f, 0.5f, 0.2f}, games::Shade(c.skin, 0.75f));
 }
 
 // The eyes sit at the hinge, apart from the upper jaw, so they stay in view with the mouth open or
