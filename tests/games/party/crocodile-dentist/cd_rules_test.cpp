@@ -118,6 +118,37 @@ TEST_F(CDMatch, TheCountdownHandlerIsAddedAndRemovedAlone) {
     EXPECT_EQ(outside, 2) << "the other listener heard this count too";
 }
 
+// A finger slid from one tooth to another moves the outline; the tooth it lifts
+// from is the one pressed.
+TEST_F(CDMatch, ASlideMovesTheOutlineAndTheLiftPresses) {
+    Begin(true);
+    std::vector<CDTooth*> safe;
+    for (const auto& t : ctl->tooths)
+        if (!t->isDead)
+            safe.push_back(t.get());
+    ASSERT_GE(safe.size(), 2u);
+    CDTooth* first = safe[0];
+    CDTooth* second = safe[1];
+    const engine::Camera* cam = touch->Camera.get();
+    auto at = [&](const CDTooth& t) {
+        return glm::vec2(cam->WorldToScreenPoint(t.transform().position()));
+    };
+    auto outlined = [](const CDTooth& t) { return t.object().children().front()->activeSelf(); };
+    const int finger = NextFinger();
+    world().input().Push({finger, engine::PointerEvent::Down, at(*first)});
+    world().Frame(games_test::kFrame);
+    EXPECT_TRUE(outlined(*first));
+    world().input().Push({finger, engine::PointerEvent::Move, at(*second)});
+    world().Frame(games_test::kFrame);
+    EXPECT_FALSE(outlined(*first));
+    EXPECT_TRUE(outlined(*second));
+    world().input().Push({finger, engine::PointerEvent::Up, at(*second)});
+    world().Frame(games_test::kFrame);
+    EXPECT_FALSE(first->isClick);
+    EXPECT_TRUE(second->isClick);
+    EXPECT_EQ(ctl->gamePlayer, GamePlayer::P2);
+}
+
 // A pause takes touch away; when it ends on a person's turn, touch is back.
 TEST_F(CDMatch, TouchComesBackAfterAPauseOnAPersonsTurn) {
     engine::Object* holder = world().CreateObject("Pause");
