@@ -2,7 +2,7 @@
 // The 3D crocodile dentist on the turn duel: a modelled head whose teeth are
 // touched in turn; one tooth is dead, and touching it closes the jaw and loses.
 // A safe tooth turns green, passes the turn after 0.5 s and goes 2 s later.
-#include "games/party/crocodile-dentist/turn_duel.h"
+#include "games/party/shared/turn_duel.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 
 #include "games/party/crocodile-dentist/cd3d_config.h"
 #include "games/party/crocodile-dentist/crodile_dentist.h"
-#include "games/party/crocodile-dentist/duel_look.h"
+#include "games/party/shared/duel_look.h"
 
 #include "shell/audio_in_game.h"
 

@@ -3,7 +3,7 @@
 // barrel's free slots; one slot is fatal, and its sword makes the pirate jump out.
 // Whoever fills it loses: the result is taken when the slot is filled, and the
 // jump ends the match after its own time whether or not its clip reports back.
-#include "games/party/crocodile-dentist/turn_duel.h"
+#include "games/party/shared/turn_duel.h"
 
 #include <vector>
 

@@ -3,9 +3,9 @@
 #include "games/common/sound_table.h"
 #include "games/common/tints.h"
 
-#include "games/party/crocodile-dentist/duel_look.h"
 #include "games/party/pop-up-pirate/popup_pirate.h"
 #include "games/party/pop-up-pirate/popup_pirate_config.h"
+#include "games/party/shared/duel_look.h"
 
 #include "shell/audio_in_game.h"
 

@@ -1,6 +1,6 @@
 // The 3D crocodile dentist: who begins, the bot's draws, touch on the bot's turn,
 // the result taken at the press, and bot matches to their end.
-#include "games/party/turn_duel_fixture.h"
+#include "games/party/shared/turn_duel_fixture.h"
 
 #include "games/party/crocodile-dentist/cd3d_config.h"
 #include "games/party/crocodile-dentist/crodile_dentist.h"

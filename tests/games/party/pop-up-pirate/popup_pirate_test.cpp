@@ -1,6 +1,6 @@
 // The pop-up pirate: the fatal sword names the filler's opponent, the Hard bot's
 // last-place rule, the result without the jump's report, and bot matches to the end.
-#include "games/party/turn_duel_fixture.h"
+#include "games/party/shared/turn_duel_fixture.h"
 
 #include "games/party/pop-up-pirate/popup_pirate.h"
 #include "games/party/pop-up-pirate/popup_pirate_config.h"

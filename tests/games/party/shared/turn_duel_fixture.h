@@ -4,7 +4,7 @@
 // and bot matches at every level and seed with red tapping a random free piece.
 #include "games/match_fixture.h"
 
-#include "games/party/crocodile-dentist/turn_duel.h"
+#include "games/party/shared/turn_duel.h"
 
 #include "engine/core/object.h"
 #include "engine/random/random.h"

@@ -1,4 +1,4 @@
-#include "games/party/crocodile-dentist/turn_duel.h"
+#include "games/party/shared/turn_duel.h"
 
 #include "shell/audio_in_game.h"
 #include "shell/panels/in_game_panel.h"

@@ -1,6 +1,6 @@
-#include "games/party/crocodile-dentist/duel_look.h"
+#include "games/party/shared/duel_look.h"
 
-#include "games/party/crocodile-dentist/turn_duel.h"
+#include "games/party/shared/turn_duel.h"
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
