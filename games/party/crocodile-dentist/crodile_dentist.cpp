@@ -56,8 +56,11 @@ void CrodileDentistSystem::StartBot() {
     StartRoutine(WaitCOMPlay());
 }
 
+// A press below the pause's time scale is dropped, so the bot waits for full time
+// first rather than lose its turn and leave the match waiting.
 engine::Routine CrodileDentistSystem::WaitCOMPlay() {
     co_await engine::WaitForSeconds{kBotWait};
+    co_await engine::WaitUntil{[] { return engine::Time::timeScale() >= kMinTimeScale; }};
     if (auto* com = dynamic_cast<CrodileDentistCOM*>(bot.get()))
         com->ComPlay();
     CanTouch = true;

@@ -7,6 +7,7 @@
 #include "games/party/crocodile-dentist/register.h"
 
 #include "engine/core/object.h"
+#include "engine/core/time.h"
 #include "engine/random/random.h"
 #include "engine/render/camera.h"
 
@@ -93,6 +94,26 @@ TEST_F(Croc3D, NoTouchDuringTheBotsTurn) {
     Touch(*Tooth(true));
     EXPECT_EQ(system->TeethTriggers.size(), before);
     EXPECT_FALSE(system->Decided());
+}
+
+// A slowed game (a notice, the revive popup) drops presses; the bot's turn waits
+// for full time and then presses rather than being lost.
+TEST_F(Croc3D, TheBotWaitsOutASlowedGameAndStillPresses) {
+    for (int seed = 1; seed < 30; ++seed) {
+        engine::Random::SeedAll(seed);
+        Begin(false);
+        if (!system->IsRedPlayer)
+            break;
+    }
+    ASSERT_FALSE(system->IsRedPlayer) << "a seed where the bot begins";
+    const size_t before = system->TeethTriggers.size();
+    Run(1.4f);
+    engine::Time::setTimeScale(0.01f);
+    Run(12.0f); // past the bot's 1.5 s in slowed time
+    EXPECT_EQ(system->TeethTriggers.size(), before);
+    engine::Time::setTimeScale(1.0f);
+    Run(0.1f);
+    EXPECT_EQ(system->TeethTriggers.size(), before - 1);
 }
 
 // The winner is taken when the dead tooth is pressed: the opponent of the
