@@ -81,13 +81,8 @@ TEST(Croc3DBot, OddsOnTheDeadToothByLevel) {
 
 // Red's touch during the bot's turn presses nothing, whatever the gate says.
 TEST_F(Croc3D, NoTouchDuringTheBotsTurn) {
-    for (int seed = 1; seed < 30; ++seed) {
-        engine::Random::SeedAll(seed);
-        Begin(false);
-        if (!system->IsRedPlayer)
-            break;
-    }
-    ASSERT_FALSE(system->IsRedPlayer) << "a seed where the bot begins";
+    BeginWithFirst("CrocodileDentist3D", false, BotState::Easy);
+    ASSERT_FALSE(system->IsRedPlayer);
     const size_t before = system->TeethTriggers.size();
     system->CanTouch = true; // as the banner leaves it after its second
     Touch(*Tooth(false));
@@ -99,13 +94,8 @@ TEST_F(Croc3D, NoTouchDuringTheBotsTurn) {
 // A slowed game (a notice, the revive popup) drops presses; the bot's turn waits
 // for full time and then presses rather than being lost.
 TEST_F(Croc3D, TheBotWaitsOutASlowedGameAndStillPresses) {
-    for (int seed = 1; seed < 30; ++seed) {
-        engine::Random::SeedAll(seed);
-        Begin(false);
-        if (!system->IsRedPlayer)
-            break;
-    }
-    ASSERT_FALSE(system->IsRedPlayer) << "a seed where the bot begins";
+    BeginWithFirst("CrocodileDentist3D", false, BotState::Easy);
+    ASSERT_FALSE(system->IsRedPlayer);
     const size_t before = system->TeethTriggers.size();
     Run(1.4f);
     engine::Time::setTimeScale(0.01f);

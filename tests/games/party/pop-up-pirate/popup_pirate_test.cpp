@@ -32,13 +32,7 @@ protected:
     }
     // A match against the bot where red begins.
     void BeginRedFirst(BotState level = BotState::Easy) {
-        for (int seed = 1; seed < 40; ++seed) {
-            engine::Random::SeedAll(seed);
-            Begin(false, level);
-            if (system->IsRedPlayer)
-                return;
-        }
-        FAIL() << "no seed where red begins";
+        BeginWithFirst("PopUpPirate", true, level);
     }
 
     SwordsTrigger* Slot(bool fatal) const {

@@ -32,6 +32,16 @@ protected:
         ASSERT_NE(system, nullptr);
         Run(TurnDuelManager::kStartWait + 0.05f);
     }
+    // A match against the bot in which red begins, or the bot, found over seeds.
+    void BeginWithFirst(const std::string& templ, bool redFirst, BotState level) {
+        for (int seed = 1; seed < 40; ++seed) {
+            engine::Random::SeedAll(seed);
+            BeginDuel(templ, false, level);
+            if (system->IsRedPlayer == redFirst)
+                return;
+        }
+        FAIL() << "no seed where " << (redFirst ? "red" : "the bot") << " begins";
+    }
     void End() {
         if (engine::Object* g = game_.get()) {
             world().Destroy(g);
