@@ -17,7 +17,9 @@
 #include "games/board/pop-it/register.h"
 #include "games/board/sliding-puzzle/register.h"
 #include "games/board/tic-tac-toe/register.h"
+#include "games/party/crocodile-dentist/register.h"
 #include "games/party/finger-chooser/register.h"
+#include "games/party/pop-up-pirate/register.h"
 #include "games/party/spin-wheel/register.h"
 #include "games/reflex/sumo/register.h"
 
@@ -53,6 +55,9 @@ constexpr GameRow kRows[] = {
     {"MemoryCards", "MemoryCards", &RegisterMemoryCards},
     {"PopIt", "PopIt", &RegisterPopIt},
     {"SlidingPuzzle", "SlidingPuzzle", &RegisterSlidingPuzzle},
+    {"CrocodileDentist", "CrocodileDentist", &RegisterCrocodileDentist},
+    {"CrocodileDentist3D", "CrocodileDentist3D", &RegisterCrocodileDentist3D},
+    {"PopUpPirate", "PopUpPirate", &RegisterPopUpPirate},
 };
 
 } // namespace
