@@ -11,8 +11,11 @@
 #include "games/ball/corn-hole/register.h"
 #include "games/ball/mini-golf/register.h"
 #include "games/board/tic-tac-toe/register.h"
+#include "games/party/coin-flip/register.h"
 #include "games/party/finger-chooser/register.h"
 #include "games/party/spin-wheel/register.h"
+#include "games/party/spinner/register.h"
+#include "games/party/spinning-bottle/register.h"
 #include "games/reflex/sumo/register.h"
 
 #include <exception>
@@ -41,6 +44,9 @@ constexpr GameRow kRows[] = {
     {"PaintTheFloor", "PaintTheFloor", &RegisterPaintTheFloor},
     {"MiniGolf", "MiniGolf", &RegisterMiniGolf},
     {"CornHole", "CornHole", &RegisterCornHole},
+    {"CoinFlip", "CoinFlip", &RegisterCoinFlip},
+    {"SpinningBottle", "SpinningBottle", &RegisterSpinningBottle},
+    {"Spinner", "Spinner", &RegisterSpinner},
 };
 
 } // namespace
