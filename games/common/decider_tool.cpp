@@ -10,6 +10,7 @@
 #include "engine/app/app_info.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/input/monkey.h"
 #include "engine/ui/make.h"
 #include "engine/ui/ui_system.h"
 
@@ -34,6 +35,11 @@ engine::ui::Button* ToolButton(engine::ui::Parent parent, std::string name, std:
         t->bold = true;
     }
     return b;
+}
+
+void MarkLeaving(engine::ui::Button* button) {
+    if (button)
+        button->object().setTag(engine::Monkey::kKeepOffTag);
 }
 
 engine::ui::Text* ToolLabel(engine::ui::Parent parent, std::string name, std::string text,

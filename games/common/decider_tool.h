@@ -27,6 +27,10 @@ engine::ui::Button* ToolButton(engine::ui::Parent parent, std::string name, std:
                                glm::vec2 at, glm::vec2 size, glm::vec4 colour,
                                float fontSize = 56.0f);
 
+// Marks a button that leaves the tool (back, next), so robustness runs keep off it
+// as they keep off the shell's exit.
+void MarkLeaving(engine::ui::Button* button);
+
 // A bold label at `at`.
 engine::ui::Text* ToolLabel(engine::ui::Parent parent, std::string name, std::string text,
                             glm::vec2 at, float fontSize, glm::vec4 colour = glm::vec4(1.0f));

@@ -97,6 +97,7 @@ void BuildCoinFlip(engine::World& world, engine::Object& root, const CoinFlipCon
                                       kRestartColour);
     auto* next =
         games::ToolButton(*canvas, "NextButton", "NEXT", {250, -760}, {440, 130}, kNextColour);
+    games::MarkLeaving(next);
 
     coin->coin = H(coinRect);
     coin->coinFace = H(face);

@@ -141,6 +141,7 @@ void BuildSpinner(engine::World& world, engine::Object& root, const SpinnerConfi
                                       kRestartColour);
     auto* next =
         games::ToolButton(*canvas, "NextButton", "NEXT", {250, -760}, {440, 130}, kNextColour);
+    games::MarkLeaving(next);
 
     spin->spinResult = result->object().handle();
     spin->spinResultText = H(text);

@@ -99,6 +99,7 @@ void BuildSpinningBottle(engine::World& world, engine::Object& root,
         games::ToolButton(*canvas, "BackButton", "<", {-430, 850}, {130, 130}, kIconColour, 64);
     auto* help =
         games::ToolButton(*canvas, "TutorialButton", "?", {430, 850}, {130, 130}, kIconColour, 64);
+    games::MarkLeaving(back);
     const games::ToolTutorial tutorial =
         games::MakeToolTutorial(*canvas, "TutorialPanel", "SPIN THE BOTTLE",
                                 "Put the phone in the middle.\nTap to spin the bottle.\nIt "

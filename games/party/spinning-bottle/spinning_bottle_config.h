@@ -8,7 +8,7 @@ struct SpinningBottleConfig {
     float mass = 0.25f;
     float angularDrag = 0.9f;
     glm::vec2 bodySize{1.0f, 3.2f}; // the collider that sets the body's inertia
-    float tableRadius = 4.6f;
+    float tableRadius = 4.3f;
     int seats = 8; // marks around the table
     glm::vec4 background{0.10f, 0.12f, 0.24f, 1};
     glm::vec4 table{0.16f, 0.42f, 0.30f, 1};

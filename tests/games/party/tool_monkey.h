@@ -1,12 +1,13 @@
 #pragma once
 // Seeded random touches over a decider tool, as `--monkey` plays one: fingers go
-// down anywhere but on the buttons that leave the tool (named in `keepOff`).
+// down anywhere but on the buttons that leave the tool (tagged to be kept off).
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/input/monkey.h"
 #include "engine/log/log.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_system.h"
 
 #include <cmath>
 #include <cstdint>
@@ -16,25 +17,27 @@
 
 namespace tool_test {
 
-inline bool Inside(const engine::ui::Button* b, glm::vec2 at) {
-    if (!b)
-        return false;
-    const auto c = b->object().GetComponent<engine::ui::RectTransform>()->GetScreenCorners();
-    return at.x >= c[0].x && at.x <= c[2].x && at.y >= c[0].y && at.y <= c[2].y;
+// The screen middle of an interface element, where a player taps it.
+inline glm::vec2 MiddleOf(const engine::Component* c) {
+    const auto k = c->object().GetComponent<engine::ui::RectTransform>()->GetScreenCorners();
+    return (k[0] + k[2]) * 0.5f;
+}
+
+inline bool KeptOff(glm::vec2 at) {
+    engine::ui::UiSystem* ui = engine::ui::UiSystem::Current();
+    for (engine::Object* hit : ui ? ui->RaycastAll(at) : std::vector<engine::Object*>{})
+        for (engine::Object* o = hit; o; o = o->parent())
+            if (o->CompareTag(engine::Monkey::kKeepOffTag))
+                return true;
+    return false;
 }
 
 // Runs `seconds` of frames with the monkey's touches; `each` runs after every frame.
 inline void MonkeyRun(engine::World& world, std::uint64_t seed, float seconds,
-                      std::vector<const engine::ui::Button*> keepOff,
                       const std::function<void()>& each = {}) {
     constexpr float kFrame = 1.0f / 60.0f;
     engine::Monkey monkey(seed, {{{0, 0}, {1080, 1920}}});
-    monkey.SetDownFilter([keepOff](glm::vec2 at) {
-        for (const engine::ui::Button* b : keepOff)
-            if (Inside(b, at))
-                return false;
-        return true;
-    });
+    monkey.SetDownFilter([](glm::vec2 at) { return !KeptOff(at); });
     const long frames = std::lround(seconds / kFrame);
     for (long i = 0; i < frames; ++i) {
         monkey.Step(world.input(), kFrame);

@@ -48,10 +48,6 @@ protected:
         Open();
     }
 
-    glm::vec2 Middle(const engine::ui::Button* b) const {
-        const auto c = b->object().GetComponent<engine::ui::RectTransform>()->GetScreenCorners();
-        return (c[0] + c[2]) * 0.5f;
-    }
     // A tap on the open table, away from every button.
     void TapTable() { TapAt({540, 1300}); }
     bool ResultShown() const { return coin->resultGroup->activeInHierarchy(); }
@@ -91,7 +87,7 @@ TEST_F(CoinFlipWorld, TapsDuringAndAfterAFlipDoNothingUntilRestart) {
     TapTable();
     Run(3.5f);
     EXPECT_EQ(Tally(), 1) << "a tap after the result flips nothing";
-    TapAt(Middle(coin->restartButton.get()));
+    TapAt(tool_test::MiddleOf(coin->restartButton.get()));
     EXPECT_FALSE(ResultShown());
     EXPECT_FALSE(coin->isFlipping);
     TapTable();
@@ -100,18 +96,14 @@ TEST_F(CoinFlipWorld, TapsDuringAndAfterAFlipDoNothingUntilRestart) {
 
 TEST_F(CoinFlipWorld, AReleaseOnAButtonIsNoFlipButOneOnTheCoinOrALabelIs) {
     Open();
-    const auto middleOf = [](engine::Component* c) {
-        const auto k = c->object().GetComponent<engine::ui::RectTransform>()->GetScreenCorners();
-        return (k[0] + k[2]) * 0.5f;
-    };
     struct Case {
         const char* where;
         glm::vec2 at;
         bool flips;
     };
-    const Case cases[] = {{"restart button", Middle(coin->restartButton.get()), false},
-                          {"coin", middleOf(coin->coin.get()), true},
-                          {"tally", middleOf(coin->coin0Text.get()), true}};
+    const Case cases[] = {{"restart button", tool_test::MiddleOf(coin->restartButton.get()), false},
+                          {"coin", tool_test::MiddleOf(coin->coin.get()), true},
+                          {"tally", tool_test::MiddleOf(coin->coin0Text.get()), true}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.where);
         TapAt(k.at);
@@ -124,7 +116,7 @@ TEST_F(CoinFlipWorld, RestartCancelsTheResultStillToCome) {
     Open();
     TapTable();
     Run(1.0f);
-    TapAt(Middle(coin->restartButton.get()));
+    TapAt(tool_test::MiddleOf(coin->restartButton.get()));
     Run(3.0f);
     EXPECT_FALSE(ResultShown());
     EXPECT_EQ(Tally(), 0) << "the cleared flip is never counted";
@@ -139,7 +131,7 @@ TEST_F(CoinFlipWorld, TheTallyIsSavedAfterEachResultAndSurvivesARelaunch) {
         Run(3.2f);
         ASSERT_TRUE(ResultShown());
         ++seen[static_cast<std::size_t>(coin->result)];
-        TapAt(Middle(coin->restartButton.get()));
+        TapAt(tool_test::MiddleOf(coin->restartButton.get()));
     }
     // No quit came: the file must already hold every result.
     Relaunch();
@@ -172,7 +164,7 @@ TEST_F(CoinFlipWorld, StoredCountsOutOfRangeAreBroughtIntoRangeAtLoad) {
 TEST_F(CoinFlipWorld, MonkeyTouchesForTwoMinutesShowResultsWithoutAnErrorLine) {
     Open();
     std::set<std::string> shown;
-    tool_test::MonkeyRun(world(), 7, 120.0f, {coin->nextButton.get()}, [&] {
+    tool_test::MonkeyRun(world(), 7, 120.0f, [&] {
         if (ResultShown())
             shown.insert(coin->resultText->text);
     });

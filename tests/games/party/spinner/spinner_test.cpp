@@ -160,9 +160,7 @@ TEST_F(SpinnerWorld, RestartClearsTheResultAndTheLastPoint) {
     Open();
     Flick({40, 0});
     ASSERT_TRUE(RunUntil([&] { return spin->results() == 1; }, 30.0f));
-    const auto c =
-        spin->restartButton->object().GetComponent<engine::ui::RectTransform>()->GetScreenCorners();
-    TapAt((c[0] + c[2]) * 0.5f);
+    TapAt(tool_test::MiddleOf(spin->restartButton.get()));
     EXPECT_FALSE(spin->isSpinning);
     EXPECT_FALSE(spin->spinResult->activeInHierarchy());
     EXPECT_TRUE(spin->spinResultText->text.empty());
@@ -197,7 +195,7 @@ TEST_F(SpinnerWorld, ALabelListOfAnotherLengthIsRefusedAtLoad) {
 TEST_F(SpinnerWorld, MonkeyTouchesForTwoMinutesShowLabelsWithoutAnErrorLine) {
     Open();
     std::set<std::string> shown;
-    tool_test::MonkeyRun(world(), 5, 120.0f, {spin->nextButton.get()}, [&] {
+    tool_test::MonkeyRun(world(), 5, 120.0f, [&] {
         if (spin->results() > 0)
             shown.insert(spin->shown());
     });

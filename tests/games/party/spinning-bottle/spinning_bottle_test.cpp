@@ -106,10 +106,7 @@ TEST_F(BottleWorld, TheSpaceKeySpinsInTheDesktopWindowOnly) {
 }
 
 TEST_F(BottleWorld, TheTutorialButtonOpensItsCardAndSpinsNothing) {
-    const auto c = controller->tutorialButton->object()
-                       .GetComponent<engine::ui::RectTransform>()
-                       ->GetScreenCorners();
-    TapAt((c[0] + c[2]) * 0.5f);
+    TapAt(tool_test::MiddleOf(controller->tutorialButton.get()));
     EXPECT_TRUE(controller->tutorialPanel->activeInHierarchy());
     EXPECT_EQ(bottle->spins(), 0);
 }
@@ -117,7 +114,7 @@ TEST_F(BottleWorld, TheTutorialButtonOpensItsCardAndSpinsNothing) {
 TEST_F(BottleWorld, MonkeyTouchesForTwoMinutesSpinItAndLeaveItPointing) {
     int rests = 0;
     bool was = false;
-    tool_test::MonkeyRun(world(), 11, 120.0f, {controller->backButton.get()}, [&] {
+    tool_test::MonkeyRun(world(), 11, 120.0f, [&] {
         const bool now = bottle->IsBottleSpinning();
         rests += was && !now;
         was = now;
