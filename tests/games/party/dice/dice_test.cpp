@@ -46,8 +46,16 @@ protected:
         MatchWorld::TearDown();
     }
     void TapTable() { TapAt({540, 1000}); }
+    // Every die at rest for half a second: a die rocking on an edge may pass
+    // through rest for a frame.
     bool Settle() {
-        return RunUntil([&] { return controller->AllStopped(); }, 20.0f);
+        int still = 0;
+        return RunUntil(
+            [&] {
+                still = controller->AllStopped() ? still + 1 : 0;
+                return still >= 30;
+            },
+            20.0f);
     }
     std::string Shown() const { return panel->txt_Value->text; }
     void SetCount(int n) {
