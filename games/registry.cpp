@@ -12,6 +12,7 @@
 #include "games/ball/mini-golf/register.h"
 #include "games/board/tic-tac-toe/register.h"
 #include "games/party/coin-flip/register.h"
+#include "games/party/coin-toss/register.h"
 #include "games/party/dice/register.h"
 #include "games/party/finger-chooser/register.h"
 #include "games/party/spin-wheel/register.h"
@@ -49,6 +50,7 @@ constexpr GameRow kRows[] = {
     {"SpinningBottle", "SpinningBottle", &RegisterSpinningBottle},
     {"Spinner", "Spinner", &RegisterSpinner},
     {"Dice", "Dice", &RegisterDice},
+    {"CoinToss", "CoinToss", &RegisterCoinToss},
 };
 
 } // namespace

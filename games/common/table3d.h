@@ -21,7 +21,7 @@ struct TableLook {
     glm::vec2 half{2.6f, 4.4f}; // inner half extents on x and z
     float feltY = -0.5f;        // so a unit die centred at y = 0 lies on it
     float cameraHeight = 12.5f; // above the felt
-    float wallHeight = 8;
+    float wallHeight = 20;      // above anything thrown, so nothing leaves over a wall
     glm::vec4 felt{0.15f, 0.45f, 0.32f, 1};
     glm::vec4 rim{0.45f, 0.28f, 0.16f, 1};
     glm::vec4 background{0.10f, 0.12f, 0.24f, 1};
