@@ -100,6 +100,17 @@ bool DesktopKeyDown(engine::KeyCode key) {
     return !engine::Application::Headless() && engine::Input::GetKeyDown(key);
 }
 
+bool ToolTapped(bool spaceKey) {
+    if (!ToolInputLive())
+        return false;
+    if (spaceKey && DesktopKeyDown(engine::KeyCode::Space))
+        return true;
+    if (engine::Input::touchCount() == 0)
+        return false;
+    const engine::Touch first = engine::Input::GetTouch(0);
+    return first.phase == engine::TouchPhase::Began && !OverInterface(first.position);
+}
+
 bool OverInterface(glm::vec2 screen) {
     return engine::ui::UiSystem::IsPointerOverUI(screen);
 }

@@ -58,6 +58,10 @@ bool ToolInputLive();
 // A key pressed this frame, in the desktop window only: a phone has no keyboard,
 // and a headless run only has what its touches do.
 bool DesktopKeyDown(engine::KeyCode key);
+// The tap that throws or spins: the first touch beginning away from the
+// interface, or (with `spaceKey`) the space key in the desktop window; false while
+// time is slowed.
+bool ToolTapped(bool spaceKey);
 // True when `screen` lies over an interface element.
 bool OverInterface(glm::vec2 screen);
 

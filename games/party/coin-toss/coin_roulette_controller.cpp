@@ -8,7 +8,6 @@
 
 #include "engine/core/object.h"
 #include "engine/core/time.h"
-#include "engine/input/input.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/random/random.h"
 
@@ -39,11 +38,7 @@ void Coin_RouletteController::Update() {
 }
 
 void Coin_RouletteController::OnTouchThrowCoin() {
-    using engine::Input;
-    if (!games::ToolInputLive() || Input::touchCount() == 0)
-        return;
-    const engine::Touch first = Input::GetTouch(0);
-    if (first.phase == engine::TouchPhase::Began && !games::OverInterface(first.position))
+    if (games::ToolTapped(false))
         ThrowCoin();
 }
 

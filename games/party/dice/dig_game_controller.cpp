@@ -6,8 +6,6 @@
 
 #include "shell/framework/match_link.h"
 
-#include "engine/input/input.h"
-
 // ---- set-up
 
 void DIG_GameController::Awake() {
@@ -27,16 +25,7 @@ void DIG_GameController::Start() {
 // ---- update
 
 void DIG_GameController::Update() {
-    if (!games::ToolInputLive())
-        return;
-    using engine::Input;
-    bool tapped = games::DesktopKeyDown(engine::KeyCode::Space);
-    if (Input::touchCount() > 0) {
-        const engine::Touch first = Input::GetTouch(0);
-        tapped = tapped || (first.phase == engine::TouchPhase::Began &&
-                            !games::OverInterface(first.position));
-    }
-    if (tapped && AllStopped())
+    if (games::ToolTapped(true) && AllStopped())
         ThrowAll();
 }
 

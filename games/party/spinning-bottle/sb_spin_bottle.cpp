@@ -3,7 +3,6 @@
 #include "games/common/decider_tool.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/input/input.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/random/random.h"
 
@@ -14,16 +13,7 @@
 // ---- update
 
 void SB_SpinBottle::Update() {
-    if (!games::ToolInputLive())
-        return;
-    using engine::Input;
-    bool tapped = games::DesktopKeyDown(engine::KeyCode::Space);
-    if (Input::touchCount() > 0) {
-        const engine::Touch first = Input::GetTouch(0);
-        tapped = tapped || (first.phase == engine::TouchPhase::Began &&
-                            !games::OverInterface(first.position));
-    }
-    if (tapped)
+    if (games::ToolTapped(true))
         SpinBottle(engine::Random::Range(0, 2) == 0 ? kSpinImpulse : -kSpinImpulse);
 }
 

@@ -49,6 +49,15 @@ inline void MonkeyRun(engine::World& world, std::uint64_t seed, float seconds,
     world.Frame(kFrame);
 }
 
+// The space key pressed for a frame and let go the next.
+inline void PressSpace(engine::World& world) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    world.input().PushKey(static_cast<int>(engine::KeyCode::Space), true);
+    world.Frame(kFrame);
+    world.input().PushKey(static_cast<int>(engine::KeyCode::Space), false);
+    world.Frame(kFrame);
+}
+
 // The error lines of a capture, one a line (empty: none).
 inline std::string Errors(const engine::LogCapture& log) {
     std::string out;

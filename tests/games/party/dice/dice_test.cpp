@@ -182,10 +182,7 @@ TEST_F(DiceWorld, TheSpaceKeyThrowsInTheDesktopWindowOnly) {
         engine::Application::SetHeadless(headless);
         ASSERT_TRUE(Settle());
         const int before = controller->throws();
-        world().input().PushKey(static_cast<int>(engine::KeyCode::Space), true);
-        world().Frame(kFrame);
-        world().input().PushKey(static_cast<int>(engine::KeyCode::Space), false);
-        world().Frame(kFrame);
+        tool_test::PressSpace(world());
         EXPECT_EQ(controller->throws() - before, headless ? 0 : 1);
     }
 }

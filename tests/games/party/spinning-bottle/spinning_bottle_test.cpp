@@ -97,10 +97,7 @@ TEST_F(BottleWorld, TheSpaceKeySpinsInTheDesktopWindowOnly) {
         engine::Application::SetHeadless(headless);
         ASSERT_TRUE(SettleDown());
         const int before = bottle->spins();
-        world().input().PushKey(static_cast<int>(engine::KeyCode::Space), true);
-        world().Frame(kFrame);
-        world().input().PushKey(static_cast<int>(engine::KeyCode::Space), false);
-        world().Frame(kFrame);
+        tool_test::PressSpace(world());
         EXPECT_EQ(bottle->spins() - before, headless ? 0 : 1);
     }
 }
