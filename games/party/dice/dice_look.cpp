@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kPipSpacing = 0.25f;
 constexpr float kPipSize = 0.17f;
-constexpr float kLift = 0.505f; // just off the face, so the pip draws in front of it
+constexpr float kLift = 0.515f; // off the face, so the pip sorts in front of it
 
 // Pip places on a face, in steps of kPipSpacing across it.
 const std::array<std::vector<glm::vec2>, 6> kPips{{
