@@ -289,16 +289,20 @@ void GameApp::State::WatchReport(engine::World& w) {
                 std::vector<engine::ScreenRect> regions{{{0, 0}, {W, bot ? H * 0.5f : H}}};
                 monkey = std::make_unique<engine::Monkey>(options.seed ^ 0x5EEDull, regions);
                 monkey->SetAims([&w] { return engine::MonkeyAimsOf(w); });
-                // Keep away from the shell's buttons (pause, exit), not the game's own.
+                // Keep away from the shell's buttons (pause, exit) and the game's own
+                // buttons that leave it, not the game's other ones.
                 monkey->SetDownFilter([this, &w](glm::vec2 pt) {
                     auto* mgr = manager.Find(w);
                     engine::Object* game = mgr ? mgr->modeGameObj.get() : nullptr;
                     for (engine::Object* hit : engine::ui::UiSystem::Current()
                                                    ? engine::ui::UiSystem::Current()->RaycastAll(pt)
                                                    : std::vector<engine::Object*>{}) {
-                        for (engine::Object* o = hit; o; o = o->parent())
+                        for (engine::Object* o = hit; o; o = o->parent()) {
+                            if (o->CompareTag(engine::Monkey::kKeepOffTag))
+                                return false;
                             if (o == game)
                                 return true;
+                        }
                         return false;
                     }
                     return true;

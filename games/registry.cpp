@@ -17,10 +17,15 @@
 #include "games/board/pop-it/register.h"
 #include "games/board/sliding-puzzle/register.h"
 #include "games/board/tic-tac-toe/register.h"
+#include "games/party/coin-flip/register.h"
+#include "games/party/coin-toss/register.h"
 #include "games/party/crocodile-dentist/register.h"
+#include "games/party/dice/register.h"
 #include "games/party/finger-chooser/register.h"
 #include "games/party/pop-up-pirate/register.h"
 #include "games/party/spin-wheel/register.h"
+#include "games/party/spinner/register.h"
+#include "games/party/spinning-bottle/register.h"
 #include "games/reflex/sumo/register.h"
 
 #include <exception>
@@ -58,6 +63,11 @@ constexpr GameRow kRows[] = {
     {"CrocodileDentist", "CrocodileDentist", &RegisterCrocodileDentist},
     {"CrocodileDentist3D", "CrocodileDentist3D", &RegisterCrocodileDentist3D},
     {"PopUpPirate", "PopUpPirate", &RegisterPopUpPirate},
+    {"CoinFlip", "CoinFlip", &RegisterCoinFlip},
+    {"SpinningBottle", "SpinningBottle", &RegisterSpinningBottle},
+    {"Spinner", "Spinner", &RegisterSpinner},
+    {"Dice", "Dice", &RegisterDice},
+    {"CoinToss", "CoinToss", &RegisterCoinToss},
 };
 
 } // namespace

@@ -32,6 +32,9 @@ public:
     static constexpr int kMaxFingers = 3;
     static constexpr float kMaxHoldSeconds = 2.0f; // no finger stays down longer
     static constexpr int kFirstPointerId = 1000;   // clear of the mouse and real touches
+    // The tag of a game's own buttons that leave it (a tool's back and next), which
+    // a robustness run keeps its fingers off as it does the shell's exit.
+    static constexpr const char* kKeepOffTag = "MonkeyKeepOff";
 
     Monkey(std::uint64_t seed, std::vector<ScreenRect> regions);
 
