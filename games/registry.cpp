@@ -10,6 +10,7 @@
 #include "games/ball/air-hockey/register.h"
 #include "games/ball/corn-hole/register.h"
 #include "games/ball/mini-golf/register.h"
+#include "games/board/carrom/register.h"
 #include "games/board/mancala/register.h"
 #include "games/board/tic-tac-toe/register.h"
 #include "games/party/finger-chooser/register.h"
@@ -43,6 +44,7 @@ constexpr GameRow kRows[] = {
     {"MiniGolf", "MiniGolf", &RegisterMiniGolf},
     {"CornHole", "CornHole", &RegisterCornHole},
     {"Mancala", "Mancala", &RegisterMancala},
+    {"Carrom", "Carrom", &RegisterCarrom},
 };
 
 } // namespace

@@ -35,6 +35,12 @@ MancalaBall* BallOf(engine::Collider2D& other) {
     return other.object().GetComponentInParent<MancalaBall>();
 }
 
+// The ball behind a collider when `holder` holds it, else null.
+template <class Holder> MancalaBall* HeldBall(const Holder& holder, engine::Collider2D& other) {
+    MancalaBall* ball = BallOf(other);
+    return ball && holder.Holds(*ball) ? ball : nullptr;
+}
+
 template <class List> bool Contains(const List& list, const MancalaBall& ball) {
     return std::any_of(list.begin(), list.end(),
                        [&](const engine::Handle<MancalaBall>& h) { return h.get() == &ball; });
@@ -94,12 +100,12 @@ void ContainBall::Remove(const MancalaBall& ball) {
 }
 
 void ContainBall::OnTriggerStay2D(engine::Collider2D& other) {
-    if (MancalaBall* ball = BallOf(other); ball && Holds(*ball))
+    if (MancalaBall* ball = HeldBall(*this, other))
         PullBall(*ball, Pos(*this), kForce, kDamping);
 }
 
 void ContainBall::OnTriggerExit2D(engine::Collider2D& other) {
-    if (MancalaBall* ball = BallOf(other); ball && Holds(*ball))
+    if (MancalaBall* ball = HeldBall(*this, other))
         StopBall(*ball);
 }
 
@@ -191,12 +197,12 @@ void MancalaHole::PlayAnimAndSoundCaptureBall() {
 }
 
 void MancalaHole::OnTriggerStay2D(engine::Collider2D& other) {
-    if (MancalaBall* ball = BallOf(other); ball && Holds(*ball))
+    if (MancalaBall* ball = HeldBall(*this, other))
         PullBall(*ball, Pos(*this), force, damping);
 }
 
 void MancalaHole::OnTriggerExit2D(engine::Collider2D& other) {
-    if (MancalaBall* ball = BallOf(other); ball && Holds(*ball))
+    if (MancalaBall* ball = HeldBall(*this, other))
         StopBall(*ball);
 }
 

@@ -13,6 +13,7 @@
 #include "games/board/mancala/mancala_game_manager.h"
 #include "games/board/mancala/mancala_pieces.h"
 #include "games/board/shared/board_refusal.h"
+#include "games/board/shared/handle_of.h"
 
 #include "foundation/quov/quov_sound_management.h"
 
@@ -31,6 +32,7 @@
 namespace {
 
 using games::Child;
+using games::H;
 using games::Sprite;
 using namespace Games::_82_MANCALA::Script;
 
@@ -47,10 +49,6 @@ enum Order {
     kPanel = 40,
     kPanelText = 41,
 };
-
-template <class T> engine::Handle<T> H(T* c) {
-    return c ? c->template handleAs<T>() : engine::Handle<T>();
-}
 
 games::SoundTable Sounds(const MancalaConfig& c) {
     return games::SoundTable("Mancala", {{"ChooseHole", c.clipChooseHole},
