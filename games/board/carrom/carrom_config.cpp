@@ -9,11 +9,11 @@ CarromConfig CarromConfig::FromRecord(const engine::RecordReader& r) {
     if (!r.valid())
         return c;
     r.FloatFields(Bounds::AboveZero(), "cameraSize", c.cameraSize, "boardHalf", c.boardHalf,
-                  "frame", c.frame, "pocketRadius", c.pocketRadius, "puckRadius", c.puckRadius,
-                  "strikerRadius", c.strikerRadius, "puckMass", c.puckMass, "strikerMass",
-                  c.strikerMass, "baselineY", c.baselineY, "sliderY", c.sliderY, "range", c.range,
-                  "speed", c.speed, "touchRadius", c.touchRadius, "straightReach", c.straightReach,
-                  "botForce", c.botForce);
+                  "frame", c.frame, "pocketRadius", c.pocketRadius, "pocketCatch", c.pocketCatch,
+                  "puckRadius", c.puckRadius, "strikerRadius", c.strikerRadius, "puckMass",
+                  c.puckMass, "strikerMass", c.strikerMass, "baselineY", c.baselineY, "sliderY",
+                  c.sliderY, "range", c.range, "speed", c.speed, "touchRadius", c.touchRadius,
+                  "straightReach", c.straightReach, "botForce", c.botForce);
     r.FloatFields(Bounds::AtLeast(0.0), "puckDrag", c.puckDrag, "strikerDrag", c.strikerDrag);
     r.Float("bounciness", c.bounciness, Bounds::Between(0.0, 1.0));
     r.ColourFields("background", c.background, "turnRed", c.turnRed, "turnBlue", c.turnBlue, "red",

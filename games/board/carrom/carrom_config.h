@@ -23,6 +23,8 @@ struct CarromConfig {
     float boardHalf = 8.4f;
     float frame = 1.0f;
     float pocketRadius = 1.12f;
+    // The pocket's catching area: a piece drops once its edge reaches it.
+    float pocketCatch = 0.9f;
     float puckRadius = 0.52f;
     float strikerRadius = 0.75f;
     float puckMass = 1.0f;

@@ -115,7 +115,7 @@ void BuildBoard(engine::World& world, engine::Object& root, const CarromConfig& 
                              glm::vec4(0.16f, 0.10f, 0.06f, 1.0f)),
                glm::vec4(1.0f), kPocket);
         auto* trigger = o->AddComponent<engine::CircleCollider2D>();
-        trigger->setRadius(c.pocketRadius * 0.8f);
+        trigger->setRadius(c.pocketCatch);
         trigger->setIsTrigger(true);
         auto* pocket = o->AddComponent<CarrormPocket>();
         games::BurstLook look;

@@ -7,14 +7,13 @@
 #include "engine/core/tweens.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "engine/physics2d/collider2d.h"
-#include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
 #include "engine/tween/tween_engine.h"
 #include "engine/ui/ui_system.h"
 
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <memory>
 
@@ -98,12 +97,25 @@ void MancalaBoard::Update() {
             engine::ui::UiSystem::IsPointerOverUI(touch.position))
             continue;
         const glm::vec2 point(camera->ScreenToWorldPoint({touch.position, 0.0f}));
-        for (engine::Collider2D* hit : engine::Physics2D::OverlapPointAll(point))
-            if (auto* hole = hit->object().GetComponent<MancalaHole>(); hole && !hole->IsStore()) {
-                hole->OnHoleClicked();
-                break;
-            }
+        if (MancalaHole* hole = HoleAt(point))
+            hole->OnHoleClicked();
     }
+}
+
+// The pit whose cell of the board holds the point: a fingertip, not a pinpoint.
+MancalaHole* MancalaBoard::HoleAt(glm::vec2 point) const {
+    MancalaHole* best = nullptr;
+    float bestDistance = 0.0f;
+    for (MancalaHole* hole : _holes) {
+        const glm::vec2 d = point - glm::vec2(hole->transform().position());
+        if (std::abs(d.x) > tapHalf.x || std::abs(d.y) > tapHalf.y)
+            continue;
+        if (!best || glm::length(d) < bestDistance) {
+            best = hole;
+            bestDistance = glm::length(d);
+        }
+    }
+    return best;
 }
 
 void MancalaBoard::EnableTap() {

@@ -46,6 +46,8 @@ public:
     std::vector<MancalaHole*> _holes;             // red's six, then blue's six
     std::array<glm::vec4, 2> playerColors{};
     engine::Handle<engine::Camera> mainCamera;
+    // Half the cell around a pit that a tap selects it in.
+    glm::vec2 tapHalf{0.7f, 1.1f};
 
     bool canTouch = false;
     int ballPerHole = 4;
@@ -89,6 +91,7 @@ public:
     void OnScoreChanged(int score, bool isRedPlayer);
     void PlayBot();
     void ChangeColorHoleBorder(MancalaHole& hole, glm::vec4 color);
+    MancalaHole* HoleAt(glm::vec2 point) const;
 
 protected:
     void Update() override;

@@ -233,6 +233,7 @@ void BuildMancala(engine::World& world, engine::Object& root, const MancalaConfi
     board->ballContainer = balls->handle();
     board->playerColors = {c.turnRed, c.turnBlue};
     board->mainCamera = H(camera);
+    board->tapHalf = {c.pitSpacing / 2.0f, c.rowY + 0.2f};
     board->maxNumBall = c.ballsPerPit;
     board->holeChangeColor = c.holeChangeColor;
     board->bigHoleChangeColorRed = c.bigHoleChangeColorRed;
