@@ -162,6 +162,33 @@ TEST_F(MancalaRules, TheMoversPitsAreBlockedFromTheStartOfTheTurnChange) {
     EXPECT_EQ(board->currentHole, &BluePit(0));
 }
 
+// A tap anywhere in a pit's cell of the board selects that pit; off the board
+// or on a store, none.
+TEST_F(MancalaRules, ATapSelectsThePitWhoseCellHoldsIt) {
+    Begin(true);
+    MancalaHole& pit = RedPit(2);
+    const glm::vec2 at(pit.transform().position());
+    const glm::vec2 half = board->tapHalf;
+    struct Case {
+        const char* name;
+        glm::vec2 offset;
+        MancalaHole* expected;
+    };
+    const std::vector<Case> cases{
+        {"the pit itself", {0, 0}, &pit},
+        {"its label below it", {0.0f, -half.y * 0.9f}, &pit},
+        {"near the next pit's edge", {half.x * 0.9f, 0.0f}, &pit},
+        {"the next pit", {2.0f * half.x * 1.05f, 0.0f}, &RedPit(3)},
+        {"the facing pit", {0.0f, 2.0f * std::abs(at.y)}, &BluePit(3)},
+        {"below the board", {0.0f, -half.y * 1.5f}, nullptr},
+        {"red's store", {glm::vec2(Red().bigHole->transform().position()) - at}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(board->HoleAt(at + c.offset), c.expected);
+    }
+}
+
 TEST_F(MancalaRules, TheBotTakesAFreeMoveFirstAndACaptureOverIt) {
     struct Case {
         const char* name;
