@@ -13,6 +13,8 @@
 #include "games/ball/crab-volley/register.h"
 #include "games/ball/mini-football/register.h"
 #include "games/ball/mini-golf/register.h"
+#include "games/board/carrom/register.h"
+#include "games/board/mancala/register.h"
 #include "games/board/memory-cards/register.h"
 #include "games/board/pop-it/register.h"
 #include "games/board/sliding-puzzle/register.h"
@@ -68,6 +70,8 @@ constexpr GameRow kRows[] = {
     {"Spinner", "Spinner", &RegisterSpinner},
     {"Dice", "Dice", &RegisterDice},
     {"CoinToss", "CoinToss", &RegisterCoinToss},
+    {"Mancala", "Mancala", &RegisterMancala},
+    {"Carrom", "Carrom", &RegisterCarrom},
 };
 
 } // namespace

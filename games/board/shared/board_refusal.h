@@ -1,0 +1,16 @@
+#pragma once
+// What a refused board template holds instead of a game: at its first frame it
+// says why and ends the match without a result, so the shell takes the players
+// home rather than waiting on a game that never plays.
+#include "engine/core/component.h"
+
+#include <string>
+
+class BoardRefusal : public engine::Component {
+public:
+    std::string game;   // names the game in the line
+    std::string reason; // why its table cannot be played
+
+protected:
+    void Start() override;
+};
