@@ -10,6 +10,7 @@
 #include "games/ball/air-hockey/register.h"
 #include "games/ball/corn-hole/register.h"
 #include "games/ball/mini-golf/register.h"
+#include "games/board/connect-four/register.h"
 #include "games/board/tic-tac-toe/register.h"
 #include "games/party/finger-chooser/register.h"
 #include "games/party/spin-wheel/register.h"
@@ -41,6 +42,7 @@ constexpr GameRow kRows[] = {
     {"PaintTheFloor", "PaintTheFloor", &RegisterPaintTheFloor},
     {"MiniGolf", "MiniGolf", &RegisterMiniGolf},
     {"CornHole", "CornHole", &RegisterCornHole},
+    {"ConnectFour", "ConnectFour", &RegisterConnectFour},
 };
 
 } // namespace
