@@ -2,10 +2,14 @@
 // the Easy, Normal and Hard depths (5, 7, 9), with node and allocation counts.
 // Goal: the Hard opening search within 1 ms, no allocation per node on either
 // path, the same move as the search through the board interface.
+// Connect four: the bot's search at its depths (2, 3, 4) on the empty board and
+// on a midgame position, with node counts. Goal: a Hard move well under a frame
+// (16.7 ms).
 // BM_OpeningSearch reuses the values of symmetric first moves as the bot does;
 // BM_OpeningSearchEveryCandidate searches all nine, so its per_node is the cost
 // of one node; "nodes" counts the AlphaBeta calls of the interface search.
 #include "engine/random/random.h"
+#include "foundation/quov/quov_4_in_row_board_data.h"
 #include "foundation/quov/quov_brain_of.h"
 #include "foundation/quov/quov_tic_tac_toe_chess_data.h"
 
@@ -136,6 +140,77 @@ void BM_OpeningSearchThroughInterface(benchmark::State& state) {
 }
 BENCHMARK(BM_OpeningSearchThroughInterface)->Arg(9)->Unit(benchmark::kMicrosecond);
 
+// ---- connect four
+
+class FourInRowBrain : public QuovBrainOf<Quov4InRowBoardData, FourInRowBrain> {
+public:
+    float EvaluateBoard(const Quov4InRowBoardData& board) const {
+        return Quov4InRowScore(board, player, opponent);
+    }
+};
+
+// The interface path scores every node, so its count is the AlphaBeta calls.
+class FourInRowInterfaceBrain : public QuovBrain {
+public:
+    mutable long nodes = 0;
+    float Evaluate(const QuovBoardData& data) const override {
+        ++nodes;
+        return Quov4InRowScore(static_cast<const Quov4InRowBoardData&>(data), player, opponent);
+    }
+};
+
+// The empty board, or twelve pieces of an opening in the middle lanes.
+Quov4InRowBoardData FourInRowPosition(bool midgame) {
+    Quov4InRowBoardData board;
+    if (!midgame)
+        return board;
+    int side = 1;
+    for (int lane : {3, 3, 2, 4, 4, 2, 3, 5, 1, 2, 4, 3}) {
+        board.Matrix[lane][board.LowestEmpty(lane)] = side;
+        side = -side;
+    }
+    return board;
+}
+
+long FourInRowNodes(int depth, bool midgame, int* lane = nullptr) {
+    FourInRowInterfaceBrain brain;
+    brain.depth = depth;
+    brain.currentChessData = std::make_unique<Quov4InRowBoardData>(FourInRowPosition(midgame));
+    engine::Random::Engine().Seed(kSeed);
+    auto move = brain.FindNextMove(0);
+    if (lane)
+        *lane =
+            move ? static_cast<int>(static_cast<const Quov4InRowBoardData&>(*move).justMove.x) : -1;
+    return brain.nodes;
+}
+
+void FourInRowSearch(benchmark::State& state, bool midgame) {
+    const int depth = static_cast<int>(state.range(0));
+    const long nodes = FourInRowNodes(depth, midgame);
+    FourInRowBrain brain;
+    brain.depth = depth;
+    brain.currentChessData = std::make_unique<Quov4InRowBoardData>(FourInRowPosition(midgame));
+    long searches = 0;
+    for (auto _ : state) {
+        engine::Random::Engine().Seed(kSeed);
+        auto move = brain.FindNextBoard();
+        benchmark::DoNotOptimize(move);
+        ++searches;
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+    state.counters["per_node"] =
+        benchmark::Counter(static_cast<double>(nodes * searches),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+void BM_FourInRowOpening(benchmark::State& state) {
+    FourInRowSearch(state, false);
+}
+BENCHMARK(BM_FourInRowOpening)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
+void BM_FourInRowMidgame(benchmark::State& state) {
+    FourInRowSearch(state, true);
+}
+BENCHMARK(BM_FourInRowMidgame)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -150,6 +225,13 @@ int main(int argc, char** argv) {
                     depth, exact.nodes, exact.move.x, exact.move.y, typed.x, typed.y,
                     exact.move == typed && exact.move == every ? "" : "  MISMATCH");
     }
+    for (bool midgame : {false, true})
+        for (int depth : {2, 3, 4}) {
+            int lane = -1;
+            const long nodes = FourInRowNodes(depth, midgame, &lane);
+            std::printf("connect four %s, depth %d: %ld AlphaBeta calls; lane %d\n",
+                        midgame ? "midgame" : "opening", depth, nodes, lane);
+        }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
