@@ -11,6 +11,7 @@
 #include "games/ball/corn-hole/register.h"
 #include "games/ball/mini-golf/register.h"
 #include "games/board/connect-four/register.h"
+#include "games/board/dots-and-boxes/register.h"
 #include "games/board/tic-tac-toe/register.h"
 #include "games/party/finger-chooser/register.h"
 #include "games/party/spin-wheel/register.h"
@@ -43,6 +44,7 @@ constexpr GameRow kRows[] = {
     {"MiniGolf", "MiniGolf", &RegisterMiniGolf},
     {"CornHole", "CornHole", &RegisterCornHole},
     {"ConnectFour", "ConnectFour", &RegisterConnectFour},
+    {"DotsAndBoxes", "DotsAndBoxes", &RegisterDotsAndBoxes},
 };
 
 } // namespace

@@ -38,7 +38,7 @@ protected:
         if (engine::Object* old = game.get())
             world().Destroy(old);
         world().Frame(games_test::kFrame);
-        Settings(15, pvsP, level);
+        Settings(1, pvsP, level);
         countdownOver = -1;
         turns.clear();
         results.clear();
