@@ -142,23 +142,6 @@ BENCHMARK(BM_OpeningSearchThroughInterface)->Arg(9)->Unit(benchmark::kMicrosecon
 
 // ---- connect four
 
-class FourInRowBrain : public QuovBrainOf<Quov4InRowBoardData, FourInRowBrain> {
-public:
-    float EvaluateBoard(const Quov4InRowBoardData& board) const {
-        return Quov4InRowScore(board, player, opponent);
-    }
-};
-
-// The interface path scores every node, so its count is the AlphaBeta calls.
-class FourInRowInterfaceBrain : public QuovBrain {
-public:
-    mutable long nodes = 0;
-    float Evaluate(const QuovBoardData& data) const override {
-        ++nodes;
-        return Quov4InRowScore(static_cast<const Quov4InRowBoardData&>(data), player, opponent);
-    }
-};
-
 // The empty board, or twelve pieces of an opening in the middle lanes.
 Quov4InRowBoardData FourInRowPosition(bool midgame) {
     Quov4InRowBoardData board;
@@ -171,6 +154,33 @@ Quov4InRowBoardData FourInRowPosition(bool midgame) {
     }
     return board;
 }
+
+// Scores the packed form too, so the search below the candidates runs on it.
+class FourInRowBrain : public QuovBrainOf<Quov4InRowBoardData, FourInRowBrain> {
+public:
+    template <class Position> float EvaluateBoard(const Position& board) const {
+        return Quov4InRowScore(board, player, opponent);
+    }
+};
+
+int TypedFourInRowLane(int depth, bool midgame) {
+    FourInRowBrain brain;
+    brain.depth = depth;
+    brain.currentChessData = std::make_unique<Quov4InRowBoardData>(FourInRowPosition(midgame));
+    engine::Random::Engine().Seed(kSeed);
+    auto move = brain.FindNextBoard();
+    return move ? static_cast<int>(move->justMove.x) : -1;
+}
+
+// The interface path scores every node, so its count is the AlphaBeta calls.
+class FourInRowInterfaceBrain : public QuovBrain {
+public:
+    mutable long nodes = 0;
+    float Evaluate(const QuovBoardData& data) const override {
+        ++nodes;
+        return Quov4InRowScore(static_cast<const Quov4InRowBoardData&>(data), player, opponent);
+    }
+};
 
 long FourInRowNodes(int depth, bool midgame, int* lane = nullptr) {
     FourInRowInterfaceBrain brain;
@@ -229,8 +239,11 @@ int main(int argc, char** argv) {
         for (int depth : {2, 3, 4}) {
             int lane = -1;
             const long nodes = FourInRowNodes(depth, midgame, &lane);
-            std::printf("connect four %s, depth %d: %ld AlphaBeta calls; lane %d\n",
-                        midgame ? "midgame" : "opening", depth, nodes, lane);
+            const int typed = TypedFourInRowLane(depth, midgame);
+            std::printf("connect four %s, depth %d: %ld AlphaBeta calls; lane %d through the "
+                        "interface, %d typed%s\n",
+                        midgame ? "midgame" : "opening", depth, nodes, lane, typed,
+                        lane == typed ? "" : "  MISMATCH");
         }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -116,22 +116,25 @@ Quov4InRowBoardData::NextStepsInto(int turn,
     return count;
 }
 
-float Quov4InRowScore(const Quov4InRowBoardData& board, int player, int opponent) {
+namespace {
+
+// The score from each cell's owner (player, opponent or neither) and its four axis
+// sums, cells taken x outer, y inner; both forms sum in this one order.
+template <class CellAt> float Score(CellAt&& cellAt) {
     using B = Quov4InRowBoardData;
-    const B::AxisSums mine = board.AllAxisSums(player);
-    const B::AxisSums theirs = board.AllAxisSums(opponent);
     float t = 0.0f;
     for (int x = 0; x < B::kLanes; ++x)
         for (int y = 0; y < B::kSlots; ++y) {
-            const int cell = board.Matrix[x][y];
-            if (cell == player) {
+            int sums[B::kAxes];
+            const int owner = cellAt(x, y, sums);
+            if (owner > 0) {
                 const float w = kCentre.w[x][y];
                 auto terms = [&](int axis, float f) {
-                    const float s = static_cast<float>(mine[axis][x][y]);
+                    const float s = static_cast<float>(sums[axis]);
                     t += w * f * s + kPerPiece * s;
                 };
                 auto four = [&](int axis) {
-                    if (mine[axis][x][y] > 4)
+                    if (sums[axis] > 4)
                         t += kFour;
                 };
                 four(0);
@@ -143,14 +146,76 @@ float Quov4InRowScore(const Quov4InRowBoardData& board, int player, int opponent
                 four(3);
                 terms(2, kWeight);
                 terms(3, kAntiDiagonalWeight);
-            } else if (cell == opponent) {
+            } else if (owner < 0) {
                 for (int axis = 0; axis < B::kAxes; ++axis) {
-                    const int s = theirs[axis][x][y];
-                    if (s > 4)
+                    if (sums[axis] > 4)
                         t -= kOpponentFour;
-                    t -= kOpponentPerPiece * static_cast<float>(s);
+                    t -= kOpponentPerPiece * static_cast<float>(sums[axis]);
                 }
             }
         }
     return t;
+}
+
+using Packed = Quov4InRowBoardData::Packed;
+
+// Axis sums by bit: each run of n cells gives each of its cells n + 1.
+void PackedSums(std::uint64_t m, std::uint8_t (&sums)[Quov4InRowBoardData::kAxes][64]) {
+    for (int axis = 0; axis < Quov4InRowBoardData::kAxes; ++axis) {
+        const int s = Packed::kShift[axis];
+        for (std::uint64_t starts = m & ~(m << s); starts != 0; starts &= starts - 1) {
+            const int first = std::countr_zero(starts);
+            int n = 0;
+            for (int c = first; c < 64 && (m >> c & 1u); c += s)
+                ++n;
+            for (int i = 0, c = first; i < n; ++i, c += s)
+                sums[axis][c] = static_cast<std::uint8_t>(n + 1);
+        }
+    }
+}
+
+} // namespace
+
+float Quov4InRowScore(const Quov4InRowBoardData& board, int player, int opponent) {
+    const Quov4InRowBoardData::AxisSums mine = board.AllAxisSums(player);
+    const Quov4InRowBoardData::AxisSums theirs = board.AllAxisSums(opponent);
+    return Score([&](int x, int y, int(&sums)[Quov4InRowBoardData::kAxes]) {
+        const int cell = board.Matrix[x][y];
+        const auto& from = cell == player ? mine : theirs;
+        for (int axis = 0; axis < Quov4InRowBoardData::kAxes; ++axis)
+            sums[axis] = from[axis][x][y];
+        return cell == player ? 1 : (cell == opponent ? -1 : 0);
+    });
+}
+
+float Quov4InRowScore(const Packed& board, int player, int opponent) {
+    const std::uint64_t mine = board.CellMask(player);
+    const std::uint64_t theirs = board.CellMask(opponent);
+    std::uint8_t sums[Quov4InRowBoardData::kAxes][64] = {};
+    PackedSums(mine, sums);
+    PackedSums(theirs, sums);
+    return Score([&](int x, int y, int(&out)[Quov4InRowBoardData::kAxes]) {
+        const int bit = x * Packed::kLaneBits + y;
+        for (int axis = 0; axis < Quov4InRowBoardData::kAxes; ++axis)
+            out[axis] = sums[axis][bit];
+        return (mine >> bit & 1u) ? 1 : ((theirs >> bit & 1u) ? -1 : 0);
+    });
+}
+
+std::optional<Packed> Quov4InRowBoardData::Pack(int sideFirst, int sideSecond) const {
+    const bool sides = (sideFirst == 1 && sideSecond == -1) || (sideFirst == -1 && sideSecond == 1);
+    if (!sides)
+        return std::nullopt;
+    Packed p;
+    for (int x = 0; x < kLanes; ++x)
+        for (int y = 0; y < kSlots; ++y) {
+            const std::uint64_t bit = std::uint64_t{1} << (x * Packed::kLaneBits + y);
+            if (Matrix[x][y] == 1)
+                p.plus |= bit;
+            else if (Matrix[x][y] == -1)
+                p.minus |= bit;
+            else if (Matrix[x][y] != 0)
+                return std::nullopt;
+        }
+    return p;
 }

@@ -5,7 +5,10 @@
 #include "foundation/quov/quov_board_data.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <glm/vec2.hpp>
+#include <optional>
 
 class Quov4InRowBoardData : public QuovBoardData {
 public:
@@ -64,6 +67,56 @@ public:
         }
         return false;
     }
+
+    // The position as two bit masks, bit x * 7 + y for cell (x, y) (bit 6 of each
+    // lane stays clear, so no line runs over from one lane into the next): the
+    // search's own form. It answers the same questions as the board.
+    struct Packed {
+        static constexpr int kLaneBits = 7;
+        static constexpr std::uint64_t kLane = 0x3F;
+        static constexpr std::uint64_t kAll = kLane | kLane << 7 | kLane << 14 | kLane << 21 |
+                                              kLane << 28 | kLane << 35 | kLane << 42;
+        // Bit steps of the four axes, in the board's order.
+        static constexpr int kShift[kAxes] = {1, 7, 8, 6};
+
+        std::uint64_t plus = 0;  // cells of 1
+        std::uint64_t minus = 0; // cells of -1
+
+        bool operator==(const Packed&) const = default;
+
+        std::uint64_t CellMask(int value) const {
+            if (value == 1)
+                return plus;
+            if (value == -1)
+                return minus;
+            return value == 0 ? kAll & ~(plus | minus) : 0;
+        }
+        bool IsWin(int turn) const {
+            const std::uint64_t m = CellMask(turn);
+            for (const int s : kShift) {
+                const std::uint64_t pairs = m & (m >> s);
+                if (pairs & (pairs >> (2 * s)))
+                    return true;
+            }
+            return false;
+        }
+        bool isCanMove() const { return CellMask(0) != 0; }
+        // `turn` must be 1 or -1.
+        template <class Visit> bool ForEachNextStep(int turn, Visit&& visit) const {
+            const std::uint64_t taken = plus | minus;
+            for (int x = 0; x < kLanes; ++x) {
+                const int y = std::countr_one((taken >> (x * kLaneBits)) & kLane);
+                if (y >= kSlots)
+                    continue;
+                const std::uint64_t bit = std::uint64_t{1} << (x * kLaneBits + y);
+                if (visit(turn == 1 ? Packed{plus | bit, minus} : Packed{plus, minus | bit}))
+                    return true;
+            }
+            return false;
+        }
+    };
+    // None unless every cell holds 0, 1 or -1 and the two sides are 1 and -1.
+    std::optional<Packed> Pack(int sideFirst, int sideSecond) const;
 };
 
 // The connect-four bot's evaluation from `player`'s side, cell by cell (x outer,
@@ -72,3 +125,6 @@ public:
 // anti-diagonal, 0.1 elsewhere); each axis of `opponent` takes 1000 for a four
 // and 1.5 s.
 float Quov4InRowScore(const Quov4InRowBoardData& board, int player, int opponent);
+// The same score, bit for bit, of the packed form (`player` and `opponent` are 1
+// and -1).
+float Quov4InRowScore(const Quov4InRowBoardData::Packed& board, int player, int opponent);

@@ -12,7 +12,8 @@ public:
     // The live brain of the running game (the last one created).
     static Quov4InRowBrain* Instance() { return instance_.get(); }
 
-    float EvaluateBoard(const Quov4InRowBoardData& board) const {
+    // The board or its packed form: the search runs on the packed one.
+    template <class Position> float EvaluateBoard(const Position& board) const {
         return Quov4InRowScore(board, player, opponent);
     }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,47 @@ TEST(FourInRowBoard, NextStepsFillTheLowestSlotOfEachOpenLaneInOrder) {
     EXPECT_EQ(b.LowestEmpty(2), -1);
     EXPECT_EQ(b.LowestEmpty(7), -1);
     EXPECT_TRUE(b.isCanMove());
+}
+
+// The packed form the search runs on answers as the board does, on positions
+// played out at random (fours included) and on the full board.
+TEST(FourInRowBoard, ThePackedFormAnswersAsTheBoard) {
+    std::mt19937 pick(5);
+    for (int game = 0; game < 60; ++game) {
+        Quov4InRowBoardData b;
+        int side = 1;
+        for (int move = 0; move < 42; ++move) {
+            SCOPED_TRACE("game " + std::to_string(game) + " move " + std::to_string(move));
+            const auto p = b.Pack(-1, 1);
+            ASSERT_TRUE(p.has_value());
+            for (int v : {1, -1})
+                EXPECT_EQ(p->IsWin(v), b.IsWin(v)) << v;
+            EXPECT_EQ(p->isCanMove(), b.isCanMove());
+            EXPECT_EQ(Quov4InRowScore(*p, -1, 1), Quov4InRowScore(b, -1, 1));
+            EXPECT_EQ(Quov4InRowScore(*p, 1, -1), Quov4InRowScore(b, 1, -1));
+            std::vector<Quov4InRowBoardData::Packed> fromBoard, fromPacked;
+            b.ForEachNextStep(side, [&](const Quov4InRowBoardData& next) {
+                fromBoard.push_back(*next.Pack(1, -1));
+                return false;
+            });
+            p->ForEachNextStep(side, [&](const Quov4InRowBoardData::Packed& next) {
+                fromPacked.push_back(next);
+                return false;
+            });
+            EXPECT_EQ(fromPacked, fromBoard);
+            if (!b.isCanMove())
+                break;
+            int lane = static_cast<int>(pick() % 7);
+            while (b.LowestEmpty(lane) < 0)
+                lane = (lane + 1) % 7;
+            b.Matrix[lane][b.LowestEmpty(lane)] = side;
+            side = -side;
+        }
+    }
+    Quov4InRowBoardData odd;
+    odd.Matrix[0][0] = 2;
+    EXPECT_FALSE(odd.Pack(-1, 1).has_value());
+    EXPECT_FALSE(Quov4InRowBoardData().Pack(1, 2).has_value());
 }
 
 // Every cell of a four adds 100 for the bot, on the anti-diagonal as on the
