@@ -89,11 +89,10 @@ long FullTree(const QuovTicTacToeChessData& board, int turn) {
     return nodes;
 }
 
-template <class Brain> void OpeningSearch(benchmark::State& state) {
-    const int depth = static_cast<int>(state.range(0));
-    const long nodes = InterfaceOpening(depth).nodes;
-    Brain brain;
-    brain.depth = depth;
+// Searches from the brain's board, each from the same seed, with the counters
+// every search bench reports: the nodes of one search, allocations per search and
+// seconds per node.
+template <class Brain> void TimedSearches(benchmark::State& state, Brain& brain, long nodes) {
     long searches = 0;
     const long allocationsBefore = counting_new::Allocations();
     for (auto _ : state) {
@@ -106,10 +105,16 @@ template <class Brain> void OpeningSearch(benchmark::State& state) {
     state.counters["allocs_per_search"] =
         static_cast<double>(counting_new::Allocations() - allocationsBefore) /
         static_cast<double>(searches);
-    // Seconds per node.
     state.counters["per_node"] =
         benchmark::Counter(static_cast<double>(nodes * searches),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+template <class Brain> void OpeningSearch(benchmark::State& state) {
+    const int depth = static_cast<int>(state.range(0));
+    Brain brain;
+    brain.depth = depth;
+    TimedSearches(state, brain, InterfaceOpening(depth).nodes);
 }
 void BM_OpeningSearch(benchmark::State& state) {
     OpeningSearch<TicTacToeBrain>(state);
@@ -196,21 +201,10 @@ long FourInRowNodes(int depth, bool midgame, int* lane = nullptr) {
 
 void FourInRowSearch(benchmark::State& state, bool midgame) {
     const int depth = static_cast<int>(state.range(0));
-    const long nodes = FourInRowNodes(depth, midgame);
     FourInRowBrain brain;
     brain.depth = depth;
     brain.currentChessData = std::make_unique<Quov4InRowBoardData>(FourInRowPosition(midgame));
-    long searches = 0;
-    for (auto _ : state) {
-        engine::Random::Engine().Seed(kSeed);
-        auto move = brain.FindNextBoard();
-        benchmark::DoNotOptimize(move);
-        ++searches;
-    }
-    state.counters["nodes"] = static_cast<double>(nodes);
-    state.counters["per_node"] =
-        benchmark::Counter(static_cast<double>(nodes * searches),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    TimedSearches(state, brain, FourInRowNodes(depth, midgame));
 }
 void BM_FourInRowOpening(benchmark::State& state) {
     FourInRowSearch(state, false);

@@ -18,21 +18,6 @@ int Connect4Controller::DepthFor(int botState) {
     return botState + 2;
 }
 
-void Connect4Controller::Awake() {
-    match_.StartCountdown();
-}
-
-void Connect4Controller::Start() {
-    SetPvPOrCom();
-}
-
-void Connect4Controller::SetPvPOrCom() {
-    if (MatchLink::PvsP())
-        SetPvP();
-    else
-        SetCom();
-}
-
 void Connect4Controller::SetPvP() {
     if (auto* system = Connect4System::Instance())
         system->IsPvP = true;

@@ -1,27 +1,19 @@
 #pragma once
-// The match adapter: raises the countdown when the game is created and, at its
-// first frame, sets up two-player or bot play.
-#include "shell/framework/match_link.h"
-
-#include "engine/core/component.h"
+// The connect-four match adapter: the countdown, then two-player or bot play with
+// the search depth of the bot's level.
+#include "games/common/duel_adapter.h"
 
 namespace Brimo {
 
-class Connect4Controller : public engine::Component {
+class Connect4Controller : public games::DuelAdapter {
 public:
     // Search depth below the bot's move: Easy 2, Normal 3, Hard 4.
     static int DepthFor(int botState);
 
-    void SetPvPOrCom();
-    void SetPvP();
-    void SetCom();
+    Connect4Controller() : DuelAdapter("Connect4Controller") {}
 
-protected:
-    void Awake() override;
-    void Start() override;
-
-private:
-    MatchLink match_{"Connect4Controller"};
+    void SetPvP() override;
+    void SetCom() override;
 };
 
 } // namespace Brimo

@@ -18,7 +18,6 @@
 #include "games/board/connect-four/quov_4_in_row_brain.h"
 
 #include "shell/audio_in_game.h"
-#include "shell/framework/change_turn_camera.h"
 
 #include "engine/core/world.h"
 #include "engine/physics2d/physics2d.h"
@@ -136,10 +135,7 @@ void BuildConnectFour(engine::World& world, engine::Object& root, const ConnectF
     root.AddComponent<Brimo::AudioInGame>(Sounds(c).ShellSounds());
 
     engine::Camera* camera =
-        games::AddMainCamera(world, root, c.cameraSize, c.background, "Main Camera");
-    auto* turn = camera->object().AddComponent<ChangeTurnCamera>();
-    turn->Colors = engine::Gradient::Linear(c.turnRed, c.turnBlue);
-    turn->mainCamera = camera->handleAs<engine::Camera>();
+        games::AddTurnCamera(world, root, c.cameraSize, c.background, c.turnRed, c.turnBlue);
 
     engine::Object* board = Child(world, root, "Board");
     BuildFrame(world, *board, c);
