@@ -154,7 +154,9 @@ engine::Routine DotBoardManager::Decide(engine::Handle<DotLine> line) {
         co_await ChangeTurn();
         co_return;
     }
-    co_await FillBoxes(line, std::move(closed));
+    // Named first: GCC 12 destroys the temporaries of a co_await operand twice.
+    engine::Routine fill = FillBoxes(line, std::move(closed));
+    co_await std::move(fill);
     // A box keeps the turn.
     if (BotsTurn()) {
         co_await BotAfterWait();
@@ -174,8 +176,10 @@ engine::Routine DotBoardManager::FillBoxes(engine::Handle<DotLine> line,
             OnPlusScoreAction(isRed ? GamePlayer::P1 : GamePlayer::P2);
         PlaySound(isRed ? "FillBoxRed" : "FillBoxBlue");
     }
-    for (const auto& box : started)
-        co_await engine::WaitUntil(std::function<bool()>([box] { return !box || box->isChecked; }));
+    for (const auto& box : started) {
+        std::function<bool()> filled = [box] { return !box || box->isChecked; };
+        co_await engine::WaitUntil(std::move(filled));
+    }
     if (!line)
         co_return;
     // The chain: each three-sided box next to the move gets its missing side, looked
@@ -185,9 +189,12 @@ engine::Routine DotBoardManager::FillBoxes(engine::Handle<DotLine> line,
         if (!missing)
             continue;
         engine::Handle<DotLine> next = missing->handleAs<DotLine>();
-        co_await DrawMissingLine(next);
-        if (next)
-            co_await FillBoxes(next, next->ClosedBoxes());
+        engine::Routine draw = DrawMissingLine(next);
+        co_await std::move(draw);
+        if (!next)
+            continue;
+        engine::Routine fill = FillBoxes(next, next->ClosedBoxes());
+        co_await std::move(fill);
     }
 }
 
@@ -198,15 +205,16 @@ engine::Routine DotBoardManager::DrawMissingLine(engine::Handle<DotLine> line) {
     // Shared: the tween may outlive this routine when the game is torn down.
     auto grown = std::make_shared<bool>(false);
     Draw(*line, kChainLineTime, [grown] { *grown = true; });
-    co_await engine::WaitUntil(std::function<bool()>([grown, line] { return *grown || !line; }));
+    std::function<bool()> done = [grown, line] { return *grown || !line; };
+    co_await engine::WaitUntil(std::move(done));
 }
 
 // ---- turns --------------------------------------------------------------------------
 
 engine::Routine DotBoardManager::ChangeTurn() {
     SetIsRed(!isRed);
-    engine::Tween tint = changeTurnAnim;
-    co_await engine::WaitWhile(std::function<bool()>([tint] { return tint.IsActive(); }));
+    std::function<bool()> tinting = [tint = changeTurnAnim] { return tint.IsActive(); };
+    co_await engine::WaitWhile(std::move(tinting));
     if (BotsTurn()) {
         co_await BotAfterWait();
     } else {
