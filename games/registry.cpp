@@ -14,6 +14,8 @@
 #include "games/ball/mini-football/register.h"
 #include "games/ball/mini-golf/register.h"
 #include "games/board/carrom/register.h"
+#include "games/board/connect-four/register.h"
+#include "games/board/dots-and-boxes/register.h"
 #include "games/board/mancala/register.h"
 #include "games/board/memory-cards/register.h"
 #include "games/board/pop-it/register.h"
@@ -72,6 +74,8 @@ constexpr GameRow kRows[] = {
     {"CoinToss", "CoinToss", &RegisterCoinToss},
     {"Mancala", "Mancala", &RegisterMancala},
     {"Carrom", "Carrom", &RegisterCarrom},
+    {"ConnectFour", "ConnectFour", &RegisterConnectFour},
+    {"DotsAndBoxes", "DotsAndBoxes", &RegisterDotsAndBoxes},
 };
 
 } // namespace

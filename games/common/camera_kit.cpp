@@ -1,5 +1,7 @@
 #include "games/common/camera_kit.h"
 
+#include "shell/framework/change_turn_camera.h"
+
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 
@@ -14,6 +16,16 @@ engine::Camera* AddMainCamera(engine::World& world, engine::Object& root, float 
     camera->orthographic = true;
     camera->orthographicSize = size;
     camera->backgroundColor = background;
+    return camera;
+}
+
+engine::Camera* AddTurnCamera(engine::World& world, engine::Object& root, float size,
+                              glm::vec4 background, glm::vec4 red, glm::vec4 blue,
+                              std::string name) {
+    engine::Camera* camera = AddMainCamera(world, root, size, background, std::move(name));
+    auto* turn = camera->object().AddComponent<ChangeTurnCamera>();
+    turn->Colors = engine::Gradient::Linear(red, blue);
+    turn->mainCamera = camera->handleAs<engine::Camera>();
     return camera;
 }
 

@@ -19,5 +19,10 @@ inline constexpr float kCameraDistance = 10.0f;
 // `size` world units above and below the centre, cleared to `background`.
 engine::Camera* AddMainCamera(engine::World& world, engine::Object& root, float size,
                               glm::vec4 background, std::string name = "Camera");
+// The same camera with the turn display of the turn-based games on it: its
+// background blends towards `red` on player 1's turn and `blue` on player 2's.
+engine::Camera* AddTurnCamera(engine::World& world, engine::Object& root, float size,
+                              glm::vec4 background, glm::vec4 red, glm::vec4 blue,
+                              std::string name = "Main Camera");
 
 } // namespace games

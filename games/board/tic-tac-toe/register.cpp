@@ -14,7 +14,6 @@
 #include "games/board/tic-tac-toe/tic_tac_toe_winline.h"
 
 #include "shell/audio_in_game.h"
-#include "shell/framework/change_turn_camera.h"
 
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
@@ -130,10 +129,7 @@ void BuildTicTacToe(engine::World& world, engine::Object& root, const TicTacToeC
     root.AddComponent<Brimo::AudioInGame>(Sounds(c).ShellSounds());
 
     engine::Camera* camera =
-        games::AddMainCamera(world, root, c.cameraSize, c.background, "Main Camera");
-    auto* turn = camera->object().AddComponent<ChangeTurnCamera>();
-    turn->Colors = engine::Gradient::Linear(c.turnRed, c.turnBlue);
-    turn->mainCamera = camera->handleAs<engine::Camera>();
+        games::AddTurnCamera(world, root, c.cameraSize, c.background, c.turnRed, c.turnBlue);
 
     // Cells sit at local (x, y) under the board, one cell apart; the centre cell
     // lands on boardCenter.

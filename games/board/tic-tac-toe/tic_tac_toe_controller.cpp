@@ -22,23 +22,12 @@ int TicTacToeController::DepthFor(int botState) {
     return botState * 2 + 5;
 }
 
-void TicTacToeController::Awake() {
-    match_.StartCountdown();
-}
-
 void TicTacToeController::Start() {
     // The game keeps no score: the bar's score tiles would only sit over the
     // board's left column. The bar opens with the game, before this first frame.
     if (auto* bar = world().FindObjectOfType<InGamePanel>(true))
         bar->OnDisabeScorePanel.Invoke();
-    SetPvPOrCom();
-}
-
-void TicTacToeController::SetPvPOrCom() {
-    if (MatchLink::PvsP())
-        SetPvP();
-    else
-        SetCom();
+    DuelAdapter::Start();
 }
 
 void TicTacToeController::SetPvP() {

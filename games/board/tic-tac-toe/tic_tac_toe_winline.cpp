@@ -2,8 +2,6 @@
 
 #include "engine/core/object.h"
 
-#include <glm/geometric.hpp>
-
 void TicTacToeWinline::Start() {
     instance_ = handleAs<TicTacToeWinline>();
 }
@@ -29,24 +27,4 @@ void TicTacToeWinline::SetWin(float x, float y, int direction) {
         return;
     }
     ScaleTo(direction, kGrownScale, kGrowStep);
-}
-
-void TicTacToeWinline::ScaleTo(int id, glm::vec3 target, glm::vec3 step) {
-    currentId = id;
-    StartRoutine(Grow(id, target, step));
-}
-
-engine::Routine TicTacToeWinline::Grow(int id, glm::vec3 target, glm::vec3 step) {
-    for (;;) {
-        co_await engine::WaitForSeconds{kGrowWait};
-        engine::Transform& t = transform();
-        const glm::vec3 scale = t.localScale() + step;
-        t.setLocalScale(scale);
-        if (glm::distance(scale, target) <= kCloseEnough) {
-            t.setLocalScale(target);
-            co_return;
-        }
-        if (id != currentId)
-            co_return;
-    }
 }
