@@ -8,6 +8,7 @@
 
 #include "games/board/carrom/carrom_config.h"
 #include "games/board/carrom/carrom_controller.h"
+#include "games/board/carrom/carrom_monkey_mark.h"
 #include "games/board/carrom/carrom_pieces.h"
 #include "games/board/shared/board_refusal.h"
 #include "games/board/shared/handle_of.h"
@@ -15,6 +16,7 @@
 #include "shell/framework/change_turn_camera.h"
 
 #include "engine/core/world.h"
+#include "engine/input/monkey_target.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/layers.h"
 #include "engine/physics2d/physics2d.h"
@@ -221,6 +223,12 @@ CarromPlayer* BuildPlayer(engine::World& world, engine::Object& root, const Carr
     ring->color =
         engine::Gradient::Linear(games::Alpha(colour, 0.9f), glm::vec4(1.0f, 0.85f, 0.2f, 1.0f));
     auto* striker = s->AddComponent<CarromStriker>();
+    s->AddComponent<engine::MonkeyTarget>()->setEnabled(false);
+    auto* mark = s->AddComponent<CarromMonkeyMark>();
+    mark->striker = H(striker);
+    mark->puckRadius = c.puckRadius;
+    mark->strikerRadius = c.strikerRadius;
+    mark->boardHalf = c.boardHalf;
     striker->puckType = blue ? PuckType::StrikerBlue : PuckType::StrikerRed;
     striker->collisionClip = c.clipCollision;
     striker->inHoleClip = c.clipInHole;

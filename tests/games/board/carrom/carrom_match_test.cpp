@@ -1,8 +1,13 @@
 // Whole matches on the real template: a scripted player pulling the striker
-// against the bot to a result, and the authored record's refusals.
+// against the bot to a result, two random players shown the striker's mark, and
+// the authored record's refusals.
 #include "carrom_fixture.h"
 
+#include "games/board/carrom/carrom_monkey_mark.h"
+
 #include "engine/assets/record_reader.h"
+#include "engine/frontend/monkey_aims.h"
+#include "engine/input/monkey.h"
 #include "engine/log/log.h"
 
 #include <nlohmann/json.hpp>
@@ -96,6 +101,32 @@ TEST_F(CarromGame, ARefusedTableEndsTheMatchWithoutAResult) {
     EXPECT_EQ(results, std::vector<GamePlayer>{GamePlayer::None});
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "Carrom: the game does not start"));
     EXPECT_EQ(world().FindObjectOfType<CarromController>(), nullptr);
+}
+
+} // namespace
+} // namespace carrom_test
+
+namespace carrom_test {
+namespace {
+
+// Two people's random fingers, shown the striker's mark as headless runs show
+// them, pocket their pucks to a result; without the mark they drop the striker
+// about as often as a puck and never reach the target.
+TEST_F(CarromGame, TwoRandomPlayersShownTheStrikersMarkReachTheTarget) {
+    Begin(true);
+    for (bool red : {true, false})
+        ASSERT_NE(Striker(red).GetComponent<CarromMonkeyMark>(), nullptr);
+    EXPECT_TRUE(Striker(true).GetComponent<CarromMonkeyMark>()->Shot().has_value());
+    engine::Monkey monkey(4, {engine::ScreenRect{{0, 0}, {1080, 1920}}});
+    monkey.SetAims([&] { return engine::MonkeyAimsOf(world()); });
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            monkey.Step(world().input(), games_test::kFrame);
+            return !results.empty();
+        },
+        900.0f))
+        << "red " << controller->redPlayerScore << " blue " << controller->bluePlayerScore;
+    EXPECT_NE(results[0], GamePlayer::Peace);
 }
 
 } // namespace
