@@ -30,6 +30,7 @@
 #include "games/party/spin-wheel/register.h"
 #include "games/party/spinner/register.h"
 #include "games/party/spinning-bottle/register.h"
+#include "games/reflex/finger-battle/register.h"
 #include "games/reflex/sumo/register.h"
 
 #include <exception>
@@ -61,6 +62,7 @@ constexpr GameRow kRows[] = {
     {"CrabVolley", "CrabVolley", &RegisterCrabVolley},
     {"MiniFootball", "MiniFootball", &RegisterMiniFootball},
     {"DungBeetleFootball", "DungBeetleFootball", &RegisterBeetleFootball},
+    {"FingerBattle", "FingerBattle", &RegisterFingerBattle},
     {"MemoryCards", "MemoryCards", &RegisterMemoryCards},
     {"PopIt", "PopIt", &RegisterPopIt},
     {"SlidingPuzzle", "SlidingPuzzle", &RegisterSlidingPuzzle},

@@ -26,6 +26,7 @@ struct AppInfo {
     bool headless = true;
     bool quit = false;
     int target_fps = 60;
+    int sleep_timeout = Application::kSystemSetting;
 };
 
 std::mutex g_mutex;
@@ -238,6 +239,16 @@ int Application::TargetFrameRate() {
 void Application::SetTargetFrameRate(int fps) {
     std::lock_guard lock(g_mutex);
     Info().target_fps = fps;
+}
+
+int Application::SleepTimeout() {
+    std::lock_guard lock(g_mutex);
+    return Info().sleep_timeout;
+}
+
+void Application::SetSleepTimeout(int timeout) {
+    std::lock_guard lock(g_mutex);
+    Info().sleep_timeout = timeout;
 }
 
 void Application::Reset() {

@@ -40,6 +40,13 @@ public:
     static void Quit();
     static bool QuitRequested();
 
+    // Screen sleep: kNeverSleep keeps the screen on (a game held in both hands),
+    // kSystemSetting (the default) leaves it to the system.
+    static constexpr int kNeverSleep = -1;
+    static constexpr int kSystemSetting = -2;
+    static int SleepTimeout();
+    static void SetSleepTimeout(int timeout);
+
     static int TargetFrameRate(); // default 60
     static void SetTargetFrameRate(int fps);
 

@@ -60,7 +60,14 @@ int RunWindow(World& world, const RunOptions& o, const RunHooks& hooks) {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     const long maxFrames = o.seconds ? static_cast<long>(*o.seconds * 60.0 + 0.5) : -1;
     bool running = true;
+    bool screenKeptOn = false;
     while (running) {
+        // A game may keep the screen on while it runs.
+        if (const bool keep = Application::SleepTimeout() == Application::kNeverSleep;
+            keep != screenKeptOn) {
+            keep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+            screenKeptOn = keep;
+        }
         SDL_Event e;
         InputSystem& in = world.input();
         while (SDL_PollEvent(&e)) {
