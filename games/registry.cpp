@@ -12,6 +12,7 @@
 #include "games/ball/mini-golf/register.h"
 #include "games/board/tic-tac-toe/register.h"
 #include "games/party/finger-chooser/register.h"
+#include "games/party/rock-paper-scissors-a/register.h"
 #include "games/party/spin-wheel/register.h"
 #include "games/reflex/sumo/register.h"
 
@@ -41,6 +42,7 @@ constexpr GameRow kRows[] = {
     {"PaintTheFloor", "PaintTheFloor", &RegisterPaintTheFloor},
     {"MiniGolf", "MiniGolf", &RegisterMiniGolf},
     {"CornHole", "CornHole", &RegisterCornHole},
+    {"RockPaperScissors", "RockPaperScissors", &RegisterRockPaperScissors},
 };
 
 } // namespace
