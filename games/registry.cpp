@@ -13,6 +13,7 @@
 #include "games/board/tic-tac-toe/register.h"
 #include "games/party/finger-chooser/register.h"
 #include "games/party/rock-paper-scissors-a/register.h"
+#include "games/party/rock-paper-scissors-b/register.h"
 #include "games/party/spin-wheel/register.h"
 #include "games/reflex/sumo/register.h"
 
@@ -43,6 +44,7 @@ constexpr GameRow kRows[] = {
     {"MiniGolf", "MiniGolf", &RegisterMiniGolf},
     {"CornHole", "CornHole", &RegisterCornHole},
     {"RockPaperScissors", "RockPaperScissors", &RegisterRockPaperScissors},
+    {"RockPaperScissorsDuel", "RockPaperScissorsDuel", &RegisterRockPaperScissorsDuel},
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "games/party/rock-paper-scissors-a/rps_button.h"
 
+#include "games/common/sign_parts.h"
+
 #include "shell/audio_in_game.h"
 
 #include "engine/anim/animator.h"
@@ -14,19 +16,13 @@ void RPS_Button::IconAlpha(float alpha) {
         g->color.a = alpha;
 }
 
-// An animator on a hidden row is not played (it would only log).
-void RPS_Button::PlayState(const char* state) {
-    if (engine::Animator* a = Anim.get(); a && a->object().activeInHierarchy())
-        a->Play(state, 0.0f);
-}
-
 void RPS_Button::setInitialState() {
     IconAlpha(alphaActive);
     if (Active)
         Active->SetActive(false);
     if (NoPress)
         NoPress->SetActive(false);
-    PlayState("Empty");
+    games::PlayFromStart(Anim.get(), "Empty");
 }
 
 void RPS_Button::setSelectState() {
@@ -36,7 +32,7 @@ void RPS_Button::setSelectState() {
     if (NoPress)
         NoPress->SetActive(false);
     PlayClickSound();
-    PlayState("RPS_Click");
+    games::PlayFromStart(Anim.get(), "RPS_Click");
 }
 
 void RPS_Button::setUnselectState() {

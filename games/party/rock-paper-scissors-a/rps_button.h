@@ -40,7 +40,6 @@ public:
 
 private:
     void IconAlpha(float alpha);
-    void PlayState(const char* state);
 };
 
 class RPS_ButtonController : public engine::Component {

@@ -10,14 +10,11 @@ RockPaperScissorsConfig RockPaperScissorsConfig::FromRecord(const engine::Record
     RockPaperScissorsConfig c;
     if (!r.valid())
         return c;
-    r.FloatFields(Bounds::AboveZero(), "cameraSize", c.cameraSize, "handScale", c.handScale,
-                  "buttonStep", c.buttonStep, "timePerTurn", c.timePerTurn);
-    r.FloatFields(Bounds::AtLeast(0), "handDistance", c.handDistance, "rowDistance", c.rowDistance,
-                  "revealSeconds", c.revealSeconds);
-    r.Vec2("buttonSize", c.buttonSize, Bounds::AboveZero());
-    r.ColourFields("background", c.background, "redHalf", c.redHalf, "blueHalf", c.blueHalf, "skin",
-                   c.skin, "red", c.red, "blue", c.blue, "activeColour", c.activeColour,
-                   "countColour", c.countColour);
+    r.FloatFields(Bounds::AboveZero(), "cameraSize", c.cameraSize, "timePerTurn", c.timePerTurn);
+    r.Float("revealSeconds", c.revealSeconds, Bounds::AtLeast(0));
+    games::ReadSignLayout(r, c.layout);
+    r.ColourFields("background", c.background, "redHalf", c.redHalf, "blueHalf", c.blueHalf, "red",
+                   c.red, "blue", c.blue, "countColour", c.countColour);
     r.Int("winScore", c.winScore, 1, 99);
     std::vector<float> rates;
     if (r.Floats("winRates", rates, Bounds::Between(0, 1), {3, 3}))

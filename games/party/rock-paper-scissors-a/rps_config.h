@@ -3,7 +3,8 @@
 // hands and button rows, the count, the bot's odds and the sounds' clips. Read from
 // the "RockPaperScissors" record; a missing or unusable value keeps its default,
 // with a log line.
-#include <glm/vec2.hpp>
+#include "games/common/sign_parts.h"
+
 #include <glm/vec4.hpp>
 
 #include <array>
@@ -18,20 +19,12 @@ struct RockPaperScissorsConfig {
     glm::vec4 background{0.10f, 0.08f, 0.16f, 1.0f};
     glm::vec4 redHalf{0.36f, 0.10f, 0.16f, 1.0f};
     glm::vec4 blueHalf{0.09f, 0.16f, 0.38f, 1.0f};
-    glm::vec4 skin{1.0f, 0.84f, 0.66f, 1.0f};
     glm::vec4 red{0.93f, 0.25f, 0.30f, 1.0f};
     glm::vec4 blue{0.22f, 0.52f, 0.96f, 1.0f};
-    glm::vec4 activeColour{1.0f, 0.86f, 0.30f, 1.0f};
     glm::vec4 countColour{1.0f, 1.0f, 1.0f, 1.0f};
 
-    // The hands: world units from the middle line, and their scale.
-    float handDistance = 3.7f;
-    float handScale = 1.35f;
-    // Each row of three buttons: canvas pixels from the middle, a button's size and
-    // the step between button centres.
-    float rowDistance = 770.0f;
-    glm::vec2 buttonSize{290.0f, 190.0f};
-    float buttonStep = 330.0f;
+    // The hands and the rows of buttons.
+    games::SignLayout layout;
 
     // The match: points to win (the shorter match keeps it), one count step in
     // sixtieths of a second, the reveal before the turn is judged.

@@ -11,29 +11,17 @@
 #include "engine/random/random.h"
 #include "engine/render/sprite_renderer.h"
 
-#include <algorithm>
-#include <climits>
-
 // ---- set-up --------------------------------------------------------------------
 
 void RPS_PlayerController::Start() {
-    std::vector<engine::SpriteRenderer*> sprites;
-    for (auto& picture : HandSprites)
-        if (picture)
-            for (auto* s : picture->GetComponentsInChildren<engine::SpriteRenderer>(true))
-                sprites.push_back(s);
-    int lowest = INT_MAX;
-    for (auto* s : sprites)
-        lowest = std::min(lowest, s->sortingOrder);
-    for (auto* s : sprites)
-        layers_.emplace_back(s->handleAs<engine::SpriteRenderer>(), s->sortingOrder - lowest);
+    layers_.Collect(HandSprites);
 }
 
 // ---- the turn ------------------------------------------------------------------
 
 void RPS_PlayerController::resetHand() {
     Result = None;
-    PlayState("RPS_Rotation");
+    games::PlayFromStart(Anim.get(), "RPS_Rotation");
     changeSprite(None);
     if (RPS_ButtonController* row = ButtonBar.get())
         row->ResetButtonListState();
@@ -50,7 +38,7 @@ void RPS_PlayerController::changeResult(int res) {
 }
 
 void RPS_PlayerController::showResult() {
-    PlayState(Result == None ? "RPS_HandScale" : "Empty");
+    games::PlayFromStart(Anim.get(), Result == None ? "RPS_HandScale" : "Empty");
     if (RPS_ButtonController* row = ButtonBar.get())
         row->showButtonResultListState(Result);
     changeSprite(Result);
@@ -63,9 +51,7 @@ void RPS_PlayerController::changeSprite(ResType res) {
 }
 
 void RPS_PlayerController::ChangeSortingLayer(int order) {
-    for (auto& [sprite, offset] : layers_)
-        if (sprite)
-            sprite->sortingOrder = order + offset;
+    layers_.SetOrder(order);
 }
 
 void RPS_PlayerController::EnableChoose() {
@@ -84,7 +70,7 @@ void RPS_PlayerController::HideButton() {
 }
 
 void RPS_PlayerController::PlayWinAnim() {
-    PlayState("RPS_BigHandScale");
+    games::PlayFromStart(Anim.get(), "RPS_BigHandScale");
     ChangeSortingLayer(kWinOrder);
 }
 
@@ -100,7 +86,7 @@ void RPS_PlayerController::PlayWinSound(ResType res) {
 // player's own (none until a button is pressed).
 engine::Routine RPS_PlayerController::IdleAnim() {
     co_await engine::WaitForSeconds{kIdleDelay};
-    PlayState("RPS_Idle");
+    games::PlayFromStart(Anim.get(), "RPS_Idle");
 }
 
 engine::Routine RPS_PlayerController::WinSound(ResType res) {
@@ -109,11 +95,6 @@ engine::Routine RPS_PlayerController::WinSound(ResType res) {
     if (res >= Sicrios && res <= Paper)
         if (Brimo::AudioInGame* audio = Brimo::AudioInGame::Instance())
             audio->Play(kSounds[res]);
-}
-
-void RPS_PlayerController::PlayState(const char* state) {
-    if (engine::Animator* a = Anim.get(); a && a->object().activeInHierarchy())
-        a->Play(state, 0.0f);
 }
 
 // ---- the bot -------------------------------------------------------------------

@@ -3,6 +3,8 @@
 // animator, and its row of buttons. The bot (`RPS_ComputerController`) has the
 // same hand and a hidden row; it draws its pick from red's final pick when the
 // count runs out.
+#include "games/common/sign_parts.h"
+
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/routine/routine.h"
@@ -50,14 +52,12 @@ public:
 
 protected:
     void Start() override;
-    void PlayState(const char* state);
 
 private:
     engine::Routine IdleAnim();
     engine::Routine WinSound(ResType res);
 
-    // Every sprite of the hand with its order above the lowest one.
-    std::vector<std::pair<engine::Handle<engine::SpriteRenderer>, int>> layers_;
+    games::HandLayers layers_;
 };
 
 class RPS_ComputerController : public RPS_PlayerController {

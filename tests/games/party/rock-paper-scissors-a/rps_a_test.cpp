@@ -22,9 +22,9 @@ struct TurnCase {
     int redPoints, bluePoints;
 };
 
-class Turns : public RpsWorld, public ::testing::WithParamInterface<TurnCase> {};
+class RpsTurns : public RpsWorld, public ::testing::WithParamInterface<TurnCase> {};
 
-TEST_P(Turns, PressedSignsScoreAsTheBeatTableSays) {
+TEST_P(RpsTurns, PressedSignsScoreAsTheBeatTableSays) {
     const TurnCase c = GetParam();
     Open(true);
     PlayTurn(c.red, c.blue);
@@ -34,7 +34,7 @@ TEST_P(Turns, PressedSignsScoreAsTheBeatTableSays) {
     EXPECT_EQ(rps->Score2, c.bluePoints);
 }
 
-INSTANTIATE_TEST_SUITE_P(RockPaperScissors, Turns,
+INSTANTIATE_TEST_SUITE_P(RockPaperScissors, RpsTurns,
                          ::testing::Values(TurnCase{R, S, 1, 0}, TurnCase{S, P, 1, 0},
                                            TurnCase{P, R, 1, 0}, TurnCase{P, P, 0, 0},
                                            TurnCase{S, R, 0, 1}, TurnCase{N, R, 0, 1},
@@ -150,9 +150,9 @@ struct OddsCase {
     double beats, loses; // the rest draws
 };
 
-class BotOdds : public RpsWorld, public ::testing::WithParamInterface<OddsCase> {};
+class RpsBotOdds : public RpsWorld, public ::testing::WithParamInterface<OddsCase> {};
 
-TEST_P(BotOdds, ItBeatsRedsPickAtItsLevelsRateOverSeededTurns) {
+TEST_P(RpsBotOdds, ItBeatsRedsPickAtItsLevelsRateOverSeededTurns) {
     const OddsCase c = GetParam();
     Open(false, c.level);
     RPS_ComputerController* bot = rps->Computer.get();
@@ -181,7 +181,7 @@ TEST_P(BotOdds, ItBeatsRedsPickAtItsLevelsRateOverSeededTurns) {
         EXPECT_NEAR(k / double(kTurns), 1.0 / 3.0, 0.015);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BotOdds,
+INSTANTIATE_TEST_SUITE_P(Levels, RpsBotOdds,
                          ::testing::Values(OddsCase{BotState::Easy, 0.2, 0.4},
                                            OddsCase{BotState::Normal, 0.4, 0.3},
                                            OddsCase{BotState::Hard, 0.8, 0.1}));
