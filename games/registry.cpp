@@ -12,6 +12,7 @@
 #include "games/ball/mini-golf/register.h"
 #include "games/board/tic-tac-toe/register.h"
 #include "games/party/finger-chooser/register.h"
+#include "games/party/random-number/register.h"
 #include "games/party/rock-paper-scissors-a/register.h"
 #include "games/party/rock-paper-scissors-b/register.h"
 #include "games/party/spin-wheel/register.h"
@@ -45,6 +46,7 @@ constexpr GameRow kRows[] = {
     {"CornHole", "CornHole", &RegisterCornHole},
     {"RockPaperScissors", "RockPaperScissors", &RegisterRockPaperScissors},
     {"RockPaperScissorsDuel", "RockPaperScissorsDuel", &RegisterRockPaperScissorsDuel},
+    {"RandomNumber", "", &RegisterRandomNumber},
 };
 
 } // namespace
