@@ -47,13 +47,25 @@ engine::ui::Text* Label(engine::ui::Parent p, std::string name, std::string text
     return t;
 }
 
-// A full-screen panel: a dim cover (which takes the touches) and a card.
-engine::ui::Image* Card(engine::ui::Parent canvas, const std::string& name, glm::vec2 size) {
+// A full-screen panel: a dim cover and a card. A press on the cover, beside the
+// card, closes the panel as its close button does; the card keeps its own presses.
+template <class Panel>
+engine::ui::Image* Card(engine::ui::Parent canvas, const std::string& name, glm::vec2 size,
+                        void (Panel::*close)()) {
     auto* cover = engine::ui::MakePanel(canvas, name, {0, 0, 0, 0.6f}, 0);
     RectOf(cover)->SetAnchors(engine::ui::AnchorPreset::Stretch);
     RectOf(cover)->sizeDelta = {0, 0};
     auto* card = engine::ui::MakePanel(*cover, "Card", kCard, 40);
     RectOf(card)->sizeDelta = size;
+    card->object().AddComponent<engine::ui::EventTrigger>()->onPointerDown.Add(
+        [](const engine::ui::PointerEventData&) {});
+    engine::Object& root = cover->object();
+    root.AddComponent<engine::ui::EventTrigger>()->onPointerDown.Add(
+        [panel = root.handle(), close](const engine::ui::PointerEventData&) {
+            if (engine::Object* o = panel.get())
+                if (auto* p = o->GetComponent<Panel>())
+                    (p->*close)();
+        });
     return card;
 }
 
@@ -62,14 +74,14 @@ engine::ui::Image* Card(engine::ui::Parent canvas, const std::string& name, glm:
 RN_MainGamePanel* BuildMain(engine::ui::Parent canvas) {
     auto* rect = engine::ui::MakeRect(canvas, "MainGamePanel");
     auto* panel = rect->object().AddComponent<RN_MainGamePanel>();
-    Label(*rect, "Title", "RANDOM NUMBER", {0, 740}, 76);
-    panel->minNumberText = H(Label(*rect, "MinNumberText", "", {-330, 600}, 44));
-    panel->maxNumberText = H(Label(*rect, "MaxNumberText", "", {0, 600}, 44));
-    panel->countOfNumbersText = H(Label(*rect, "CountOfNumbersText", "", {330, 600}, 44));
-    panel->allowRepeatToggle = H(Label(*rect, "AllowRepeatToggle", "", {0, 530}, 38));
+    RectOf(Label(*rect, "Title", "RANDOM NUMBER", {0, 620}, 76))->sizeDelta = {900, 110};
+    panel->minNumberText = H(Label(*rect, "MinNumberText", "", {-320, 500}, 44));
+    panel->maxNumberText = H(Label(*rect, "MaxNumberText", "", {0, 500}, 44));
+    panel->countOfNumbersText = H(Label(*rect, "CountOfNumbersText", "", {320, 500}, 44));
+    panel->allowRepeatToggle = H(Label(*rect, "AllowRepeatToggle", "", {0, 430}, 38));
     auto* numbers = engine::ui::MakeRect(*rect, "NumbersParent");
-    numbers->sizeDelta = {1000, 900};
-    numbers->anchoredPosition = {0, 60};
+    numbers->sizeDelta = {1000, 800};
+    numbers->anchoredPosition = {0, -20};
     panel->numbersParent = numbers->object().handle();
     panel->generateButton =
         H(Button(*rect, "GenerateButton", "DRAW", {0, -560}, {600, 170}, kDraw));
@@ -81,7 +93,8 @@ RN_MainGamePanel* BuildMain(engine::ui::Parent canvas) {
 }
 
 RN_ConfigurePanel* BuildSettings(engine::ui::Parent canvas) {
-    engine::ui::Image* card = Card(canvas, "ConfigurePanel", {920, 1180});
+    engine::ui::Image* card =
+        Card(canvas, "ConfigurePanel", {920, 1180}, &RN_ConfigurePanel::OnClickCancel);
     engine::Object& root = *card->object().parent();
     auto* panel = root.AddComponent<RN_ConfigurePanel>();
     Label(*card, "Title", "SETTINGS", {0, 480}, 64);
@@ -115,7 +128,8 @@ RN_ConfigurePanel* BuildSettings(engine::ui::Parent canvas) {
 }
 
 RN_TutorialPanel* BuildTutorial(engine::ui::Parent canvas) {
-    engine::ui::Image* card = Card(canvas, "TutorialPanel", {900, 760});
+    engine::ui::Image* card =
+        Card(canvas, "TutorialPanel", {900, 760}, &RN_TutorialPanel::OnClickClose);
     engine::Object& root = *card->object().parent();
     auto* panel = root.AddComponent<RN_TutorialPanel>();
     Label(*card, "Title", "HOW TO", {0, 280}, 64);

@@ -203,6 +203,22 @@ TEST_F(NumberWorld, RefusedSettingsKeepTheToolAsItWasAndShowTheNotice) {
     EXPECT_FALSE(Notice());
 }
 
+TEST_F(NumberWorld, APressBesideTheCardClosesAPanelAndOneOnTheCardDoesNot) {
+    RN_TutorialPanel* help = main->tutorialPanel.get();
+    for (engine::Component* open :
+         {static_cast<engine::Component*>(help), static_cast<engine::Component*>(panel)}) {
+        SCOPED_TRACE(open == help ? "help" : "settings");
+        Tap(open == help ? main->tutorialButton.get() : main->configureButton.get());
+        ASSERT_TRUE(open->object().activeInHierarchy());
+        TapAt({540, 960}); // the card's middle
+        EXPECT_TRUE(open->object().activeInHierarchy());
+        TapAt({540, 60}); // below the card
+        EXPECT_FALSE(open->object().activeInHierarchy());
+    }
+    EXPECT_EQ(rn->maxNumber, 100);
+    EXPECT_TRUE(main->tiles.empty());
+}
+
 TEST_F(NumberWorld, SeededFingersForTwoMinutesDrawNumbersWithoutAnError) {
     engine::Monkey monkey(5, {engine::ScreenRect{{0, 0}, {1080, 1920}}});
     log().Clear();
