@@ -46,7 +46,7 @@ constexpr GameRow kRows[] = {
     {"CornHole", "CornHole", &RegisterCornHole},
     {"RockPaperScissors", "RockPaperScissors", &RegisterRockPaperScissors},
     {"RockPaperScissorsDuel", "RockPaperScissorsDuel", &RegisterRockPaperScissorsDuel},
-    {"RandomNumber", "", &RegisterRandomNumber},
+    {"RandomNumber", "RandomNumber", &RegisterRandomNumber},
 };
 
 } // namespace

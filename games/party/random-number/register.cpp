@@ -2,6 +2,7 @@
 
 #include "games/common/camera_kit.h"
 
+#include "games/party/random-number/rn_config.h"
 #include "games/party/random-number/rn_panels.h"
 #include "games/party/random-number/rn_random_number_controller.h"
 
@@ -16,11 +17,6 @@ namespace {
 
 constexpr const char* kTemplateName = "RandomNumber";
 constexpr float kCameraSize = 9.6f;
-const glm::vec4 kBackground{0.09f, 0.10f, 0.20f, 1.0f};
-const glm::vec4 kCard{0.15f, 0.17f, 0.32f, 0.98f};
-const glm::vec4 kDraw{0.30f, 0.80f, 0.42f, 1.0f};
-const glm::vec4 kSide{0.30f, 0.36f, 0.62f, 1.0f};
-const glm::vec4 kRefused{0.90f, 0.25f, 0.30f, 0.97f};
 
 template <class T> engine::Handle<T> H(T* c) {
     return c->template handleAs<T>();
@@ -51,11 +47,11 @@ engine::ui::Text* Label(engine::ui::Parent p, std::string name, std::string text
 // card, closes the panel as its close button does; the card keeps its own presses.
 template <class Panel>
 engine::ui::Image* Card(engine::ui::Parent canvas, const std::string& name, glm::vec2 size,
-                        void (Panel::*close)()) {
+                        glm::vec4 colour, void (Panel::*close)()) {
     auto* cover = engine::ui::MakePanel(canvas, name, {0, 0, 0, 0.6f}, 0);
     RectOf(cover)->SetAnchors(engine::ui::AnchorPreset::Stretch);
     RectOf(cover)->sizeDelta = {0, 0};
-    auto* card = engine::ui::MakePanel(*cover, "Card", kCard, 40);
+    auto* card = engine::ui::MakePanel(*cover, "Card", colour, 40);
     RectOf(card)->sizeDelta = size;
     card->object().AddComponent<engine::ui::EventTrigger>()->onPointerDown.Add(
         [](const engine::ui::PointerEventData&) {});
@@ -71,9 +67,11 @@ engine::ui::Image* Card(engine::ui::Parent canvas, const std::string& name, glm:
 
 // ---- set-up --------------------------------------------------------------------
 
-RN_MainGamePanel* BuildMain(engine::ui::Parent canvas) {
+RN_MainGamePanel* BuildMain(engine::ui::Parent canvas, const RandomNumberConfig& c) {
     auto* rect = engine::ui::MakeRect(canvas, "MainGamePanel");
     auto* panel = rect->object().AddComponent<RN_MainGamePanel>();
+    panel->tileColour = c.tile;
+    panel->tileTextColour = c.tileText;
     RectOf(Label(*rect, "Title", "RANDOM NUMBER", {0, 620}, 76))->sizeDelta = {900, 110};
     panel->minNumberText = H(Label(*rect, "MinNumberText", "", {-320, 500}, 44));
     panel->maxNumberText = H(Label(*rect, "MaxNumberText", "", {0, 500}, 44));
@@ -84,17 +82,17 @@ RN_MainGamePanel* BuildMain(engine::ui::Parent canvas) {
     numbers->anchoredPosition = {0, -20};
     panel->numbersParent = numbers->object().handle();
     panel->generateButton =
-        H(Button(*rect, "GenerateButton", "DRAW", {0, -560}, {600, 170}, kDraw));
+        H(Button(*rect, "GenerateButton", "DRAW", {0, -560}, {600, 170}, c.drawButton));
     panel->configureButton =
-        H(Button(*rect, "ConfigureButton", "SETTINGS", {-250, -770}, {440, 120}, kSide));
+        H(Button(*rect, "ConfigureButton", "SETTINGS", {-250, -770}, {440, 120}, c.sideButton));
     panel->tutorialButton =
-        H(Button(*rect, "TutorialButton", "HOW TO", {250, -770}, {440, 120}, kSide));
+        H(Button(*rect, "TutorialButton", "HOW TO", {250, -770}, {440, 120}, c.sideButton));
     return panel;
 }
 
-RN_ConfigurePanel* BuildSettings(engine::ui::Parent canvas) {
+RN_ConfigurePanel* BuildSettings(engine::ui::Parent canvas, const RandomNumberConfig& c) {
     engine::ui::Image* card =
-        Card(canvas, "ConfigurePanel", {920, 1180}, &RN_ConfigurePanel::OnClickCancel);
+        Card(canvas, "ConfigurePanel", {920, 1180}, c.card, &RN_ConfigurePanel::OnClickCancel);
     engine::Object& root = *card->object().parent();
     auto* panel = root.AddComponent<RN_ConfigurePanel>();
     Label(*card, "Title", "SETTINGS", {0, 480}, 64);
@@ -112,14 +110,13 @@ RN_ConfigurePanel* BuildSettings(engine::ui::Parent canvas) {
         At(engine::ui::MakeSlider(*card, "AllowRepeatScrollbar", {300, 60}), {190, -140});
     slider->wholeNumbers = true;
     panel->allowRepeatScrollbar = H(slider);
-    panel->okButton = H(Button(*card, "OkButton", "OK", {200, -420}, {360, 130}, kDraw));
+    panel->okButton = H(Button(*card, "OkButton", "OK", {200, -420}, {360, 130}, c.drawButton));
     panel->cancelButton =
-        H(Button(*card, "CancelButton", "CANCEL", {-200, -420}, {360, 130}, kSide));
+        H(Button(*card, "CancelButton", "CANCEL", {-200, -420}, {360, 130}, c.sideButton));
 
-    auto* notice = At(engine::ui::MakePanel(*card, "ConfigurePopup", kRefused, 30), {0, -280});
+    auto* notice = At(engine::ui::MakePanel(*card, "ConfigurePopup", c.refused, 30), {0, -280});
     RectOf(notice)->sizeDelta = {860, 130};
-    auto* why = engine::ui::MakeText(
-        *notice, "Text", "Use 0 or more, lowest not above highest, 1 to 100 numbers", 34);
+    auto* why = engine::ui::MakeText(*notice, "Text", c.noticeText, 34);
     RectOf(why)->sizeDelta = {820, 120};
     panel->configurePopup = H(notice->object().AddComponent<RN_ConfigurePopup>());
     notice->object().SetActive(false);
@@ -127,32 +124,27 @@ RN_ConfigurePanel* BuildSettings(engine::ui::Parent canvas) {
     return panel;
 }
 
-RN_TutorialPanel* BuildTutorial(engine::ui::Parent canvas) {
+RN_TutorialPanel* BuildTutorial(engine::ui::Parent canvas, const RandomNumberConfig& c) {
     engine::ui::Image* card =
-        Card(canvas, "TutorialPanel", {900, 760}, &RN_TutorialPanel::OnClickClose);
+        Card(canvas, "TutorialPanel", {900, 760}, c.card, &RN_TutorialPanel::OnClickClose);
     engine::Object& root = *card->object().parent();
     auto* panel = root.AddComponent<RN_TutorialPanel>();
     Label(*card, "Title", "HOW TO", {0, 280}, 64);
-    auto* text = At(engine::ui::MakeText(*card, "Text",
-                                         "Press DRAW for a fresh set of numbers.\nSETTINGS "
-                                         "changes the lowest and highest number, how many are "
-                                         "drawn and whether one may come up twice.",
-                                         40),
-                    {0, 40});
+    auto* text = At(engine::ui::MakeText(*card, "Text", c.helpText, 40), {0, 40});
     RectOf(text)->sizeDelta = {800, 340};
-    panel->closeButton = H(Button(*card, "CloseButton", "OK", {0, -260}, {360, 130}, kDraw));
+    panel->closeButton = H(Button(*card, "CloseButton", "OK", {0, -260}, {360, 130}, c.drawButton));
     root.SetActive(false);
     return panel;
 }
 
 } // namespace
 
-void BuildRandomNumber(engine::World& world, engine::Object& root) {
-    games::AddMainCamera(world, root, kCameraSize, kBackground);
+void BuildRandomNumber(engine::World& world, engine::Object& root, const RandomNumberConfig& c) {
+    games::AddMainCamera(world, root, kCameraSize, c.background);
     auto* canvas = engine::ui::MakeCanvas(world, "RandomNumberCanvas", 5, &root);
-    RN_MainGamePanel* main = BuildMain(*canvas);
-    RN_ConfigurePanel* settings = BuildSettings(*canvas);
-    main->tutorialPanel = H(BuildTutorial(*canvas));
+    RN_MainGamePanel* main = BuildMain(*canvas, c);
+    RN_ConfigurePanel* settings = BuildSettings(*canvas, c);
+    main->tutorialPanel = H(BuildTutorial(*canvas, c));
 
     auto* controller = root.AddComponent<RN_RandomNumberController>();
     controller->mainGamePanel = H(main);
@@ -160,6 +152,7 @@ void BuildRandomNumber(engine::World& world, engine::Object& root) {
 }
 
 void RegisterRandomNumber(engine::World& world) {
-    world.RegisterTemplate(
-        kTemplateName, [](engine::World& w, engine::Object& root) { BuildRandomNumber(w, root); });
+    world.RegisterTemplate(kTemplateName, [](engine::World& w, engine::Object& root) {
+        BuildRandomNumber(w, root, RandomNumberConfig::Load());
+    });
 }

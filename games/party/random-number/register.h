@@ -4,6 +4,9 @@ namespace engine {
 class World;
 class Object;
 } // namespace engine
+struct RandomNumberConfig;
 
 void RegisterRandomNumber(engine::World& world);
-void BuildRandomNumber(engine::World& world, engine::Object& root);
+// Builds the tool on `root` with the given authored look (tests pass their own).
+void BuildRandomNumber(engine::World& world, engine::Object& root,
+                       const RandomNumberConfig& config);

@@ -11,8 +11,6 @@
 
 namespace {
 
-const glm::vec4 kTileColour{0.98f, 0.70f, 0.16f, 1.0f};
-
 // Tiles in a grid that keeps up to 100 on the panel.
 struct Grid {
     int columns;
@@ -99,13 +97,13 @@ void RN_MainGamePanel::ShowNumbers(const std::vector<int>& numbers) {
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         const int col = static_cast<int>(i) % g.columns, row = static_cast<int>(i) / g.columns;
         const int inRow = std::min(g.columns, static_cast<int>(numbers.size()) - row * g.columns);
-        auto* bg = engine::ui::MakePanel(*parent, "Tile" + std::to_string(i), kTileColour, 20);
+        auto* bg = engine::ui::MakePanel(*parent, "Tile" + std::to_string(i), tileColour, 20);
         bg->raycastTarget = false;
         auto* rect = bg->object().GetComponent<engine::ui::RectTransform>();
         rect->sizeDelta = g.size;
         rect->anchoredPosition = {(static_cast<float>(col) - (inRow - 1) * 0.5f) * step.x,
                                   ((rows - 1) * 0.5f - static_cast<float>(row)) * step.y};
-        auto* text = engine::ui::MakeText(*bg, "Number", "", g.font, {0.16f, 0.10f, 0.02f, 1});
+        auto* text = engine::ui::MakeText(*bg, "Number", "", g.font, tileTextColour);
         text->bold = true;
         text->object().GetComponent<engine::ui::RectTransform>()->sizeDelta = g.size;
         text->bestFit = true;

@@ -9,6 +9,8 @@
 #include "engine/core/handle.h"
 #include "engine/routine/routine.h"
 
+#include <glm/vec4.hpp>
+
 #include <vector>
 
 namespace engine {
@@ -52,6 +54,8 @@ public:
     engine::Handle<engine::Object> numbersParent;
     std::vector<engine::Handle<RN_NumberTile>> tiles;
     engine::Handle<RN_TutorialPanel> tutorialPanel;
+    glm::vec4 tileColour{1.0f};
+    glm::vec4 tileTextColour{0.0f, 0.0f, 0.0f, 1.0f};
     engine::Event<> callback_GenerateNumbers;
     engine::Event<> callback_ShowConfigure;
 

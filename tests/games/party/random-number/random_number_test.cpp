@@ -1,13 +1,17 @@
 #include "games/match_fixture.h"
 
 #include "games/party/random-number/register.h"
+#include "games/party/random-number/rn_config.h"
 #include "games/party/random-number/rn_panels.h"
 #include "games/party/random-number/rn_random_number_controller.h"
 #include "games/party/random-number/rn_rules.h"
 
+#include "engine/assets/record_reader.h"
 #include "engine/input/monkey.h"
 #include "engine/random/random.h"
 #include "engine/ui/make.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <climits>
@@ -109,6 +113,7 @@ class NumberWorld : public games_test::MatchWorld {
 protected:
     void SetUp() override {
         MatchWorld::SetUp();
+        AddGameAssets("games/party/random-number");
         RegisterRandomNumber(world());
         Settings(80, true, BotState::Easy, true, GameState::HOME);
         game = Arrive("RandomNumber");
@@ -234,6 +239,23 @@ TEST_F(NumberWorld, SeededFingersForTwoMinutesDrawNumbersWithoutAnError) {
     for (const auto& l : log().lines())
         if (l.level == engine::LogLevel::Error)
             ADD_FAILURE() << l.text;
+}
+
+TEST(RandomNumberConfigRecord, OddValuesKeepTheirDefaultsWithALogLine) {
+    const RandomNumberConfig d;
+    const char* cases[] = {R"({"tile": [300, 0, 0]})", R"({"noticeText": ""})",
+                           R"({"helpText": 5})", R"({"background": "blue"})"};
+    for (const char* json : cases) {
+        SCOPED_TRACE(json);
+        engine::LogCapture log;
+        const auto c = RandomNumberConfig::FromRecord(
+            engine::RecordReader("RandomNumber", nlohmann::json::parse(json)));
+        EXPECT_EQ(c.tile, d.tile);
+        EXPECT_EQ(c.noticeText, d.noticeText);
+        EXPECT_EQ(c.helpText, d.helpText);
+        EXPECT_EQ(c.background, d.background);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    }
 }
 
 } // namespace
