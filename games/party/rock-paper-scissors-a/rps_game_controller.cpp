@@ -36,6 +36,11 @@ void RPS_GameController::Start() {
     SetPvPOrCom();
     stateGame = StateGame::Start;
     ShowCount(false, 0);
+    // The rows open with the first turn: a pick made during the shell's count would
+    // be wiped by that turn's reset.
+    for (RPS_PlayerController* p : {Player1.get(), Player2.get()})
+        if (p)
+            p->DisableChoose();
     match_.OnCountdownEnd([this] { BeginTurn(); });
     if (!match_.StartCountdown()) {
         match_.StopListeningToCountdown();

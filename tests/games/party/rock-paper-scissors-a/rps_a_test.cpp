@@ -70,6 +70,15 @@ TEST_F(RpsWorld, APressWhileTheRowIsLockedKeepsThePick) {
     EXPECT_EQ(rps->Score1, 1); // blue picked nothing
 }
 
+TEST_F(RpsWorld, TheRowsStayLockedUntilTheFirstTurn) {
+    Open(true);
+    ASSERT_FALSE(rps->IsPlayingState()); // the shell still counts
+    Press(false, R);
+    EXPECT_TRUE(Side(false)->ButtonBar->isLock());
+    EXPECT_EQ(Side(false)->Result, Res::None);
+    EXPECT_TRUE(WaitForPicks(0));
+}
+
 // A draw once made the next turn's empty hand a rock: it stays no pick.
 TEST_F(RpsWorld, AfterADrawAPlayerWhoPicksNothingHasNoPick) {
     Open(true);
