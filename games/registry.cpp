@@ -27,6 +27,9 @@
 #include "games/party/dice/register.h"
 #include "games/party/finger-chooser/register.h"
 #include "games/party/pop-up-pirate/register.h"
+#include "games/party/random-number/register.h"
+#include "games/party/rock-paper-scissors-a/register.h"
+#include "games/party/rock-paper-scissors-b/register.h"
 #include "games/party/spin-wheel/register.h"
 #include "games/party/spinner/register.h"
 #include "games/party/spinning-bottle/register.h"
@@ -78,6 +81,9 @@ constexpr GameRow kRows[] = {
     {"Carrom", "Carrom", &RegisterCarrom},
     {"ConnectFour", "ConnectFour", &RegisterConnectFour},
     {"DotsAndBoxes", "DotsAndBoxes", &RegisterDotsAndBoxes},
+    {"RockPaperScissors", "RockPaperScissors", &RegisterRockPaperScissors},
+    {"RockPaperScissorsDuel", "RockPaperScissorsDuel", &RegisterRockPaperScissorsDuel},
+    {"RandomNumber", "RandomNumber", &RegisterRandomNumber},
 };
 
 } // namespace

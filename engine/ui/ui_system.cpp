@@ -427,8 +427,10 @@ struct UiSystem::Impl {
         }
         ApplyLayout();
         Capture(scratch);
+        // memcmp must not see the null data of two empty captures.
         if (scratch.size() == signature.size() &&
-            std::memcmp(scratch.data(), signature.data(), scratch.size() * sizeof(float)) == 0) {
+            (scratch.empty() ||
+             std::memcmp(scratch.data(), signature.data(), scratch.size() * sizeof(float)) == 0)) {
             if (needLists && stale)
                 BuildLists();
             return;

@@ -56,6 +56,16 @@ protected:
     Canvas* inner = nullptr;
 };
 
+// With every canvas gone the change check compares two empty captures; under the
+// sanitizers a compare of their (null) data stopped the run.
+TEST_F(UiTest, FramesAfterTheLastCanvasIsDestroyedFindNothing) {
+    world.Destroy(&canvas->object()); // before its first frame: nothing was ever captured
+    for (int i = 0; i < 4; ++i) {
+        Frame();
+        EXPECT_TRUE(ui->RaycastAll({540, 960}).empty());
+    }
+}
+
 TEST_F(ListsTest, UnchangedFramesAndQueriesDoNotRebuild) {
     const std::size_t before = ui->listBuilds();
     Frame(5);
