@@ -207,6 +207,7 @@ const Renderer::Impl::SpriteSlot* Renderer::Impl::Sprite(SpriteId id) const {
 void Renderer::Impl::Submit(SDL_Texture* texture) {
     if (verts.empty() || indices.empty() || !sdl)
         return;
+    FlushDraws();
     SDL_RenderGeometry(sdl, texture, verts.data(), static_cast<int>(verts.size()), indices.data(),
                        static_cast<int>(indices.size()));
     ++stats.drawCalls;
@@ -234,6 +235,7 @@ std::size_t Renderer::Impl::InstanceHash::operator()(const InstanceKey& k) const
 }
 
 void Renderer::Impl::DropInstances(TextureId id) {
+    FlushDraws();
     for (auto it = instances.begin(); it != instances.end();) {
         if (it->key.texture == id.index && it->key.generation == id.generation) {
             SDL_DestroyTexture(it->texture);
@@ -250,97 +252,89 @@ void Renderer::Impl::DropInstances(TextureId id) {
 // reuses the instances of the angles it passed instead of resampling each frame.
 constexpr float kAngleStep = 1.0f;
 
+// SDL's software blit tests and blends every pixel; opaque runs of a row are
+// plain copies and its transparent stretches are skipped.
+void Renderer::Impl::Composite(const Instance& inst, const SDL_Rect& dst) {
+    SDL_Rect box{0, 0, surface->w, surface->h}, shown;
+    if (!SDL_IntersectRect(&box, &clipOut, &box) || !SDL_IntersectRect(&box, &dst, &shown))
+        return;
+    pending.push_back({&inst, dst, shown});
+}
+
 namespace {
-
-// Per row of a w-wide ARGB instance: its drawn span and its longest opaque run.
-// True when every pixel is opaque.
-bool ScanRows(const std::uint32_t* px, int pitch, int w, int y0, int y1,
-              Renderer::Impl::RowSpan* rows) {
-    bool opaque = true;
-    for (int y = y0; y < y1; ++y) {
-        const std::uint32_t* row = px + static_cast<std::ptrdiff_t>(y) * pitch;
-        int left = 0, right = w;
-        while (left < w && (row[left] >> 24) == 0)
-            ++left;
-        while (right > left && (row[right - 1] >> 24) == 0)
-            --right;
-        int best = left, bestEnd = left;
-        for (int x = left; x < right;) {
-            if ((row[x] >> 24) != 0xFFu) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < right && (row[x] >> 24) == 0xFFu)
-                ++x;
-            if (x - start > bestEnd - best) {
-                best = start;
-                bestEnd = x;
-            }
-        }
-        if (left != 0 || right != w || best != 0 || bestEnd != w)
-            opaque = false;
-        rows[y] = {static_cast<std::uint16_t>(left), static_cast<std::uint16_t>(best),
-                   static_cast<std::uint16_t>(bestEnd), static_cast<std::uint16_t>(right)};
-    }
-    return opaque;
-}
-
-// Source over destination for straight-alpha ARGB, as SDL_BLENDMODE_BLEND does.
-inline std::uint32_t Over(std::uint32_t s, std::uint32_t d) {
-    const std::uint32_t a = s >> 24, na = 255 - a;
-    std::uint32_t rb = (s & 0xFF00FFu) * a + (d & 0xFF00FFu) * na + 0x800080u;
-    std::uint32_t ag =
-        (0xFF0000u | ((s >> 8) & 0xFFu)) * a + ((d >> 8) & 0xFF00FFu) * na + 0x800080u;
-    rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
-    ag = ((ag + ((ag >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
-    return rb | (ag << 8);
-}
-
-// Exact for alpha 0 and 255 too, so it needs no branch and vectorises.
-void BlendRun(const std::uint32_t* __restrict src, std::uint32_t* __restrict dst, int n) {
-    for (int i = 0; i < n; ++i)
-        dst[i] = Over(src[i], dst[i]);
-}
-
+// Draws that cover at least this many pixels by copying hide what lies under
+// them; smaller ones are not worth testing against.
+constexpr std::size_t kMinOccluderPixels = 4096;
 } // namespace
 
-// SDL's software blit tests and blends every pixel; the opaque middle of a row
-// is a plain copy and its transparent ends are skipped.
-void Renderer::Impl::Composite(const Instance& inst, const SDL_Rect& dst) {
-    SDL_Rect box{0, 0, surface->w, surface->h}, clipped;
-    if (!SDL_IntersectRect(&box, &clipOut, &box) || !SDL_IntersectRect(&box, &dst, &clipped))
+void Renderer::Impl::FlushDraws() {
+    if (pending.empty())
         return;
-    void* pixels = nullptr;
-    int pitch = 0;
     SDL_RenderFlush(sdl); // what SDL has queued lands first
-    if (SDL_LockTexture(inst.texture, nullptr, &pixels, &pitch) != 0)
-        return;
-    const int x0 = clipped.x - dst.x, x1 = x0 + clipped.w;
-    for (int y = clipped.y; y < clipped.y + clipped.h; ++y) {
-        const int sy = y - dst.y;
-        const RowSpan& r = inst.rows[static_cast<std::size_t>(sy)];
-        const auto* src = static_cast<const std::uint32_t*>(pixels) +
-                          static_cast<std::ptrdiff_t>(sy) * (pitch / 4);
-        auto* out =
-            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                             static_cast<std::ptrdiff_t>(y) * surface->pitch) +
-            dst.x;
-        auto span = [&](int a, int b, bool copy) {
-            a = std::max(a, x0);
-            b = std::min(b, x1);
-            if (b <= a)
-                return;
-            if (copy)
-                std::memcpy(out + a, src + a, static_cast<std::size_t>(b - a) * 4);
-            else
-                BlendRun(src + a, out + a, b - a);
-        };
-        span(r.left, r.coreLeft, false);
-        span(r.coreLeft, r.coreRight, true);
-        span(r.coreRight, r.right, false);
+    occluders.clear();
+    for (std::size_t j = 0; j < pending.size(); ++j)
+        if (pending[j].instance->rows.copied >= kMinOccluderPixels)
+            occluders.push_back(static_cast<std::uint32_t>(j));
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        const PendingDraw& p = pending[i];
+        covering.clear();
+        for (std::uint32_t j : occluders)
+            if (j > i && SDL_HasIntersection(&pending[j].shown, &p.shown))
+                covering.push_back(j);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(p.instance->texture, nullptr, &pixels, &pitch) != 0)
+            continue;
+        const int x0 = p.shown.x, x1 = p.shown.x + p.shown.w;
+        for (int y = p.shown.y; y < p.shown.y + p.shown.h; ++y) {
+            // What later draws copy over on this row, in surface columns.
+            holes.clear();
+            for (std::uint32_t j : covering) {
+                const PendingDraw& q = pending[j];
+                if (y < q.shown.y || y >= q.shown.y + q.shown.h)
+                    continue;
+                const RowRuns& rows = q.instance->rows;
+                for (const PixelRun* r = rows.begin(y - q.dst.y); r != rows.end(y - q.dst.y); ++r)
+                    if (r->copy) {
+                        const int a = std::max(q.dst.x + r->begin, q.shown.x);
+                        const int b = std::min(q.dst.x + r->end, q.shown.x + q.shown.w);
+                        if (a < b)
+                            holes.emplace_back(a, b);
+                    }
+            }
+            std::sort(holes.begin(), holes.end());
+            const int sy = y - p.dst.y;
+            const auto* src = static_cast<const std::uint32_t*>(pixels) +
+                              static_cast<std::ptrdiff_t>(sy) * (pitch / 4) - p.dst.x;
+            auto* out =
+                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * surface->pitch);
+            auto draw = [&](int a, int b, bool copy) {
+                if (copy)
+                    std::memcpy(out + a, src + a, static_cast<std::size_t>(b - a) * 4);
+                else
+                    BlendOver(src + a, out + a, b - a);
+            };
+            const RowRuns& rows = p.instance->rows;
+            for (const PixelRun* r = rows.begin(sy); r != rows.end(sy); ++r) {
+                int a = std::max(p.dst.x + r->begin, x0);
+                const int b = std::min(p.dst.x + r->end, x1);
+                for (const auto& [ha, hb] : holes) {
+                    if (a >= b || ha >= b)
+                        break;
+                    if (hb <= a)
+                        continue;
+                    if (ha > a)
+                        draw(a, ha, r->copy);
+                    a = hb;
+                }
+                if (a < b)
+                    draw(a, b, r->copy);
+            }
+        }
+        SDL_UnlockTexture(p.instance->texture);
     }
-    SDL_UnlockTexture(inst.texture);
+    pending.clear();
 }
 
 bool Renderer::Impl::DrawInstance(TextureId id, const TextureSlot& slot, const glm::vec2 in[4],
@@ -447,12 +441,12 @@ bool Renderer::Impl::DrawInstance(TextureId id, const TextureSlot& slot, const g
         ResampleAffine(slot.cpu, M, t - anchor, origin, size.x, size.y, glm::vec4(1.0f) * tint, out,
                        pitch / 4);
         // Opaque instances are copied without blending, which costs a fraction.
-        std::vector<RowSpan> rows(static_cast<std::size_t>(size.y));
-        const bool opaque = ScanRows(out, pitch / 4, size.x, 0, size.y, rows.data());
+        RowRuns rows;
+        const bool opaque = ScanRuns(out, pitch / 4, size.x, size.y, 0, size.y, rows);
         SDL_UnlockTexture(tex);
         SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (!surface)
-            rows.clear();
+            rows = {};
         instances.push_front({key, tex, origin, size, M, t - anchor, tint, frame, std::move(rows)});
         instanceIndex[key] = instances.begin();
         instanceBytes += static_cast<std::size_t>(size.x) * size.y * 4;
@@ -471,7 +465,7 @@ bool Renderer::Impl::DrawInstance(TextureId id, const TextureSlot& slot, const g
     }
     SDL_Rect dst{static_cast<int>(anchor.x) + inst->origin.x,
                  static_cast<int>(anchor.y) + inst->origin.y, inst->size.x, inst->size.y};
-    if (inst->rows.empty())
+    if (inst->rows.Empty())
         SDL_RenderCopy(sdl, inst->texture, nullptr, &dst);
     else
         Composite(*inst, dst);
@@ -527,12 +521,49 @@ void Renderer::Impl::SubmitQuad(TextureId id, const glm::vec2 in[4], const glm::
         c[0].x += 0.01f;
     }
     SDL_Color col = ToSdlColour(tint);
+    if (!texture && upright && surface && FillBox(c[0], c[2], col))
+        return;
     verts.clear();
     indices.clear();
     for (int k = 0; k < 4; ++k)
         verts.push_back({{c[k].x, c[k].y}, col, {uvs[k].x, uvs[k].y}});
     indices.insert(indices.end(), {0, 1, 2, 0, 2, 3});
     Submit(texture);
+}
+
+bool Renderer::Impl::FillBox(glm::vec2 a, glm::vec2 b, SDL_Color col) {
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(sdl, &mode);
+    if (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND)
+        return false;
+    // The pixels SDL's triangles cover for an upright box: from the floor of
+    // each corner to the floor of the other.
+    const glm::vec2 lo = glm::floor(glm::min(a, b)), hi = glm::floor(glm::max(a, b));
+    if (!(std::abs(lo.x) < 1e8f && std::abs(lo.y) < 1e8f && std::abs(hi.x) < 1e8f &&
+          std::abs(hi.y) < 1e8f))
+        return false;
+    SDL_Rect box{static_cast<int>(lo.x), static_cast<int>(lo.y), static_cast<int>(hi.x - lo.x),
+                 static_cast<int>(hi.y - lo.y)};
+    SDL_Rect all{0, 0, surface->w, surface->h}, shown;
+    ++stats.drawCalls;
+    stats.triangles += 2;
+    if (!SDL_IntersectRect(&all, &clipOut, &all) || !SDL_IntersectRect(&all, &box, &shown))
+        return true;
+    FlushDraws();
+    const std::uint32_t argb = (static_cast<std::uint32_t>(col.a) << 24) |
+                               (static_cast<std::uint32_t>(col.r) << 16) |
+                               (static_cast<std::uint32_t>(col.g) << 8) | col.b;
+    for (int y = shown.y; y < shown.y + shown.h; ++y) {
+        auto* out =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                             static_cast<std::ptrdiff_t>(y) * surface->pitch) +
+            shown.x;
+        if (mode == SDL_BLENDMODE_NONE)
+            std::fill_n(out, shown.w, argb);
+        else
+            FillOver(out, shown.w, argb);
+    }
+    return true;
 }
 
 void Renderer::Impl::SubmitMesh(const Mesh2D& mesh, SDL_Texture* texture) {
@@ -653,6 +684,7 @@ glm::vec2 Renderer::OutputToLogical(glm::vec2 p) const {
 
 void Renderer::Clear(glm::vec4 colour) {
     Impl& m = *impl_;
+    m.FlushDraws();
     m.UpdateMapping();
     m.stats = {};
     ++m.frame;
@@ -674,11 +706,13 @@ void Renderer::Clear(glm::vec4 colour) {
 }
 
 void Renderer::Present() {
+    impl_->FlushDraws();
     if (impl_->window)
         SDL_RenderPresent(impl_->sdl);
 }
 
 Image Renderer::ReadPixels() const {
+    impl_->FlushDraws();
     Image img(impl_->output.x, impl_->output.y);
     if (img.Empty())
         return img;
@@ -765,6 +799,7 @@ bool Renderer::UpdateTexture(TextureId id, const Image& image, int x, int y, int
     if (x1 <= x0 || y1 <= y0)
         return true;
     const int rw = x1 - x0, rh = y1 - y0;
+    m.FlushDraws(); // queued draws show the instances as they were
     Impl::TextureSlot& s = m.textures[id.index - 1];
     std::vector<std::uint8_t> argb(static_cast<std::size_t>(rw) * rh * 4);
     const std::uint8_t* src = &image.rgba[(static_cast<std::size_t>(y0) * image.width + x0) * 4];
@@ -807,10 +842,10 @@ bool Renderer::UpdateTexture(TextureId id, const Image& image, int x, int y, int
                        static_cast<std::uint32_t*>(pixels), pitch / 4);
         SDL_UnlockTexture(inst.texture);
         SDL_SetTextureBlendMode(inst.texture, SDL_BLENDMODE_BLEND);
-        if (!inst.rows.empty() && SDL_LockTexture(inst.texture, nullptr, &pixels, &pitch) == 0) {
-            // The changed rows' spans, over their whole width.
-            ScanRows(static_cast<const std::uint32_t*>(pixels), pitch / 4, inst.size.x, sub.y,
-                     sub.y + sub.h, inst.rows.data());
+        if (!inst.rows.Empty() && SDL_LockTexture(inst.texture, nullptr, &pixels, &pitch) == 0) {
+            // The changed rows' runs, over their whole width.
+            ScanRuns(static_cast<const std::uint32_t*>(pixels), pitch / 4, inst.size.x, inst.size.y,
+                     sub.y, sub.y + sub.h, inst.rows);
             SDL_UnlockTexture(inst.texture);
         }
     }
