@@ -33,10 +33,48 @@ inline __m128i Over2(__m128i s, __m128i d) {
 }
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TF_BLEND_AVX2 1
+#include <immintrin.h>
+
+// Eight pixels at a time where the processor has AVX2 (asked for at run time):
+// the same lanes as Over2, two 128-bit halves side by side.
+__attribute__((target("avx2"))) inline __m256i Over4(__m256i s, __m256i d) {
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+    const __m256i sc = _mm256_or_si256(
+        s, _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0));
+    __m256i v =
+        _mm256_add_epi16(_mm256_mullo_epi16(sc, a),
+                         _mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), a)));
+    v = _mm256_add_epi16(v, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_srli_epi16(v, 8)), 8);
+}
+
+__attribute__((target("avx2"))) int BlendOverAvx2(const std::uint32_t* src, std::uint32_t* dst,
+                                                  int n) {
+    const __m256i zero = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        const __m256i lo = Over4(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+        const __m256i hi = Over4(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 } // namespace
 
 void BlendOver(const std::uint32_t* src, std::uint32_t* dst, int n) {
     int i = 0;
+#if defined(TF_BLEND_AVX2)
+    if (kHasAvx2)
+        i = BlendOverAvx2(src, dst, n);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     for (; i + 4 <= n; i += 4) {

@@ -133,8 +133,30 @@ TextureId Renderer::Impl::AddTexture(SDL_Texture* tex, Image cpu) {
     s.texture = tex;
     s.w = w;
     s.h = h;
+    s.alpha.clear();
+    // Most generated shapes are white, tinted when drawn: their alpha says it all.
+    bool white = !cpu.Empty();
+    for (std::size_t i = 0; white && i < cpu.rgba.size(); i += 4)
+        white = cpu.rgba[i] == 255 && cpu.rgba[i + 1] == 255 && cpu.rgba[i + 2] == 255;
+    if (white) {
+        s.alpha.resize(cpu.rgba.size() / 4);
+        for (std::size_t i = 0; i < s.alpha.size(); ++i)
+            s.alpha[i] = cpu.rgba[i * 4 + 3];
+        cpu = Image();
+    }
     s.cpu = std::move(cpu);
     return {index + 1, s.generation};
+}
+
+Image Renderer::Impl::TextureSlot::Expanded() const {
+    if (alpha.empty())
+        return cpu;
+    Image img(w, h);
+    for (std::size_t i = 0; i < alpha.size(); ++i) {
+        img.rgba[i * 4] = img.rgba[i * 4 + 1] = img.rgba[i * 4 + 2] = 255;
+        img.rgba[i * 4 + 3] = alpha[i];
+    }
+    return img;
 }
 
 SDL_Texture* Renderer::Impl::Upload(const Image& image) {
@@ -185,7 +207,7 @@ const Renderer::Impl::TextureSlot* Renderer::Impl::Slot(TextureId id) const {
     if (id.index == 0 || id.index > textures.size())
         return nullptr;
     const TextureSlot& s = textures[id.index - 1];
-    return (s.texture || !s.cpu.Empty()) && s.generation == id.generation ? &s : nullptr;
+    return (s.texture || s.HasTexels()) && s.generation == id.generation ? &s : nullptr;
 }
 
 SDL_Texture* Renderer::Impl::Get(TextureId id) {
@@ -193,7 +215,7 @@ SDL_Texture* Renderer::Impl::Get(TextureId id) {
         return nullptr;
     TextureSlot& s = textures[id.index - 1];
     if (!s.texture)
-        s.texture = Upload(s.cpu);
+        s.texture = Upload(s.Expanded());
     return s.texture;
 }
 
@@ -247,6 +269,16 @@ void Renderer::Impl::DropInstances(TextureId id) {
         }
     }
 }
+
+namespace {
+void Resample(const Renderer::Impl::TextureSlot& s, const glm::mat2& m, glm::vec2 t,
+              glm::ivec2 origin, int w, int h, glm::vec4 tint, std::uint32_t* out, int pitch) {
+    if (s.alpha.empty())
+        ResampleAffine(s.cpu, m, t, origin, w, h, tint, out, pitch);
+    else
+        ResampleAffineAlpha(s.alpha.data(), s.w, s.h, m, t, origin, w, h, tint, out, pitch);
+}
+} // namespace
 
 // Degrees a turning quad is held at: a sprite that turns a little every frame
 // reuses the instances of the angles it passed instead of resampling each frame.
@@ -340,7 +372,7 @@ void Renderer::Impl::FlushDraws() {
 bool Renderer::Impl::DrawInstance(TextureId id, const TextureSlot& slot, const glm::vec2 in[4],
                                   const glm::vec2 uv[4], glm::vec4 tint, bool exact) {
     // Texel -> output map from three corners.
-    const glm::vec2 texels(static_cast<float>(slot.cpu.width), static_cast<float>(slot.cpu.height));
+    const glm::vec2 texels(static_cast<float>(slot.w), static_cast<float>(slot.h));
     const glm::vec2 s0 = uv[0] * texels, s1 = uv[1] * texels, s3 = uv[3] * texels;
     const glm::mat2 S(s1 - s0, s3 - s0);
     if (std::abs(glm::determinant(S)) < 1e-9f)
@@ -438,8 +470,8 @@ bool Renderer::Impl::DrawInstance(TextureId id, const TextureSlot& slot, const g
         // whole pixels), so a moving sprite keeps hitting the same entry.
         ++stats.resampled;
         auto* out = static_cast<std::uint32_t*>(pixels);
-        ResampleAffine(slot.cpu, M, t - anchor, origin, size.x, size.y, glm::vec4(1.0f) * tint, out,
-                       pitch / 4);
+        Resample(slot, M, t - anchor, origin, size.x, size.y, glm::vec4(1.0f) * tint, out,
+                 pitch / 4);
         // Opaque instances are copied without blending, which costs a fraction.
         RowRuns rows;
         const bool opaque = ScanRuns(out, pitch / 4, size.x, size.y, 0, size.y, rows);
@@ -481,7 +513,7 @@ void Renderer::Impl::SubmitQuad(TextureId id, const glm::vec2 in[4], const glm::
         const TextureSlot* slot = Slot(id);
         if (!slot)
             return;
-        if (instance && software && !slot->cpu.Empty()) {
+        if (instance && software && slot->HasTexels()) {
             for (int k = 0; k < 4; ++k)
                 if (!std::isfinite(in[k].x) || !std::isfinite(in[k].y))
                     return;
@@ -808,8 +840,12 @@ bool Renderer::UpdateTexture(TextureId id, const Image& image, int x, int y, int
     const SDL_Rect r{x0, y0, rw, rh};
     if (s.texture)
         SDL_UpdateTexture(s.texture, &r, argb.data(), rw * 4);
-    if (s.cpu.Empty())
+    if (!s.HasTexels())
         return true;
+    if (!s.alpha.empty()) { // an update may bring colour: back to RGBA
+        s.cpu = s.Expanded();
+        s.alpha = {};
+    }
     for (int row = y0; row < y1; ++row) {
         const std::size_t at = (static_cast<std::size_t>(row) * image.width + x0) * 4;
         std::memcpy(&s.cpu.rgba[at], &image.rgba[at], static_cast<std::size_t>(rw) * 4);
@@ -838,8 +874,8 @@ bool Renderer::UpdateTexture(TextureId id, const Image& image, int x, int y, int
         int pitch = 0;
         if (SDL_LockTexture(inst.texture, &sub, &pixels, &pitch) != 0)
             continue;
-        ResampleAffine(s.cpu, inst.map, inst.shift, inst.origin + a, sub.w, sub.h, inst.tint,
-                       static_cast<std::uint32_t*>(pixels), pitch / 4);
+        Resample(s, inst.map, inst.shift, inst.origin + a, sub.w, sub.h, inst.tint,
+                 static_cast<std::uint32_t*>(pixels), pitch / 4);
         SDL_UnlockTexture(inst.texture);
         SDL_SetTextureBlendMode(inst.texture, SDL_BLENDMODE_BLEND);
         if (!inst.rows.Empty() && SDL_LockTexture(inst.texture, nullptr, &pixels, &pitch) == 0) {
@@ -867,6 +903,7 @@ void Renderer::DestroyTexture(TextureId id) {
         SDL_DestroyTexture(s.texture);
     s.texture = nullptr;
     s.cpu = Image();
+    s.alpha = {};
     ++s.generation;
     m.freeTextures.push_back(id.index - 1);
 }
@@ -996,7 +1033,7 @@ void Renderer::DrawQuad(TextureId texture, const glm::vec2 corners[4], const glm
         return;
     const bool upright = Near(c[0].y, c[1].y) && Near(c[2].y, c[3].y) && Near(c[0].x, c[3].x) &&
                          Near(c[1].x, c[2].x);
-    if (slot && m.software && !slot->cpu.Empty()) {
+    if (slot && m.software && slot->HasTexels()) {
         if (upright) {
             // Whole pixels, so slices sharing an edge meet exactly.
             const float left = std::round(c[0].x), right = std::round(c[1].x);

@@ -21,6 +21,10 @@ struct Renderer::Impl {
         int w = 0, h = 0;
         std::uint32_t generation = 1;
         Image cpu; // software renderer only: the source of resampled instances
+        // A white texture's alpha alone, in place of `cpu` (a quarter of the bytes).
+        std::vector<std::uint8_t> alpha;
+        bool HasTexels() const { return !cpu.Empty() || !alpha.empty(); }
+        Image Expanded() const; // the RGBA copy, from `cpu` or `alpha`
     };
     // Software renderer: a quad's texture resampled at its exact output size,
     // rotation and tint, drawn as a plain copy (SDL's own scaled, modulated and
