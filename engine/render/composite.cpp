@@ -89,6 +89,17 @@ void BlendOver(const std::uint32_t* src, std::uint32_t* dst, int n) {
         dst[i] = Over(src[i], dst[i]);
 }
 
+void BlendOverAlpha(const std::uint8_t* alpha, std::uint32_t rgb, std::uint32_t* dst, int n) {
+    constexpr int kChunk = 64;
+    std::uint32_t src[kChunk];
+    for (int i = 0; i < n; i += kChunk) {
+        const int k = std::min(kChunk, n - i);
+        for (int j = 0; j < k; ++j)
+            src[j] = static_cast<std::uint32_t>(alpha[i + j]) << 24 | rgb;
+        BlendOver(src, dst + i, k);
+    }
+}
+
 void FillOver(std::uint32_t* dst, int n, std::uint32_t argb) {
     const std::uint32_t a = argb >> 24, na = 255 - a;
     if (a == 0)

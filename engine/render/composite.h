@@ -12,6 +12,9 @@ namespace engine::gfx {
 // the source's own alpha channel counted as 255. Exact for alpha 0 and 255.
 void BlendOver(const std::uint32_t* src, std::uint32_t* dst, int n);
 
+// BlendOver of n pixels of one colour `rgb` whose alphas are `alpha`.
+void BlendOverAlpha(const std::uint8_t* alpha, std::uint32_t rgb, std::uint32_t* dst, int n);
+
 // A colour of alpha 1..254 over n pixels, bit for bit what SDL's software
 // renderer gives a blended untextured triangle: per channel
 // (c * a >> 8) + (d * (255 - a) >> 8), the alpha channel as c = 255. Alpha 255

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kMaxTextureSide = 16384;
 constexpr std::size_t kMaxInstances = 4096;
-constexpr std::size_t kMaxInstanceBytes = 40u << 20;
+constexpr std::size_t kMaxInstanceBytes = 32u << 20; // a rendered match stays under 150 MB
 // Instances larger than this are cut to the clip rectangle (and then depend on
 // their position).
 constexpr long kMaxFreeInstancePixels = 4L << 20;
@@ -51,7 +51,8 @@ SDL_Color ToSdlColour(glm::vec4 c) {
 
 Renderer::Impl::~Impl() {
     for (Instance& i : instances)
-        SDL_DestroyTexture(i.texture);
+        if (i.texture)
+            SDL_DestroyTexture(i.texture);
     for (TextureSlot& t : textures)
         if (t.texture)
             SDL_DestroyTexture(t.texture);
@@ -260,8 +261,9 @@ void Renderer::Impl::DropInstances(TextureId id) {
     FlushDraws();
     for (auto it = instances.begin(); it != instances.end();) {
         if (it->key.texture == id.index && it->key.generation == id.generation) {
-            SDL_DestroyTexture(it->texture);
-            instanceBytes -= static_cast<std::size_t>(it->size.x) * it->size.y * 4;
+            if (it->texture)
+                SDL_DestroyTexture(it->texture);
+            instanceBytes -= it->Bytes();
             instanceIndex.erase(it->key);
             it = instances.erase(it);
         } else {
@@ -313,9 +315,10 @@ void Renderer::Impl::FlushDraws() {
         for (std::uint32_t j : occluders)
             if (j > i && SDL_HasIntersection(&pending[j].shown, &p.shown))
                 covering.push_back(j);
+        const Instance& inst = *p.instance;
         void* pixels = nullptr;
         int pitch = 0;
-        if (SDL_LockTexture(p.instance->texture, nullptr, &pixels, &pitch) != 0)
+        if (inst.texture && SDL_LockTexture(inst.texture, nullptr, &pixels, &pitch) != 0)
             continue;
         const int x0 = p.shown.x, x1 = p.shown.x + p.shown.w;
         for (int y = p.shown.y; y < p.shown.y + p.shown.h; ++y) {
@@ -336,13 +339,22 @@ void Renderer::Impl::FlushDraws() {
             }
             std::sort(holes.begin(), holes.end());
             const int sy = y - p.dst.y;
-            const auto* src = static_cast<const std::uint32_t*>(pixels) +
-                              static_cast<std::ptrdiff_t>(sy) * (pitch / 4) - p.dst.x;
             auto* out =
                 reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
                                                  static_cast<std::ptrdiff_t>(y) * surface->pitch);
+            const std::uint32_t* src = nullptr;
+            const std::uint8_t* alpha = nullptr;
+            if (inst.texture)
+                src = static_cast<const std::uint32_t*>(pixels) +
+                      static_cast<std::ptrdiff_t>(sy) * (pitch / 4) - p.dst.x;
+            else
+                alpha = inst.alpha.data() + static_cast<std::ptrdiff_t>(sy) * inst.size.x - p.dst.x;
             auto draw = [&](int a, int b, bool copy) {
-                if (copy)
+                if (alpha && copy)
+                    std::fill_n(out + a, b - a, 0xFF000000u | inst.rgb);
+                else if (alpha)
+                    BlendOverAlpha(alpha + a, inst.rgb, out + a, b - a);
+                else if (copy)
                     std::memcpy(out + a, src + a, static_cast<std::size_t>(b - a) * 4);
                 else
                     BlendOver(src + a, out + a, b - a);
@@ -364,9 +376,79 @@ void Renderer::Impl::FlushDraws() {
                     draw(a, b, r->copy);
             }
         }
-        SDL_UnlockTexture(p.instance->texture);
+        if (inst.texture)
+            SDL_UnlockTexture(inst.texture);
     }
     pending.clear();
+}
+
+void Renderer::Impl::Deflate(Instance& inst) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!inst.texture || SDL_LockTexture(inst.texture, nullptr, &pixels, &pitch) != 0)
+        return;
+    // Alpha 0 pixels never show, whatever their colour: blending them leaves
+    // the surface as it is and runs skip them.
+    bool seen = false, one = true;
+    std::uint32_t rgb = 0;
+    for (int y = 0; y < inst.size.y && one; ++y) {
+        const auto* row = static_cast<const std::uint32_t*>(pixels) +
+                          static_cast<std::ptrdiff_t>(y) * (pitch / 4);
+        for (int x = 0; x < inst.size.x; ++x)
+            if (row[x] >> 24) {
+                if (!seen)
+                    rgb = row[x] & 0xFFFFFFu;
+                seen = true;
+                if ((row[x] & 0xFFFFFFu) != rgb) {
+                    one = false;
+                    break;
+                }
+            }
+    }
+    if (one) {
+        inst.alpha.resize(static_cast<std::size_t>(inst.size.x) * inst.size.y);
+        for (int y = 0; y < inst.size.y; ++y) {
+            const auto* row = static_cast<const std::uint32_t*>(pixels) +
+                              static_cast<std::ptrdiff_t>(y) * (pitch / 4);
+            for (int x = 0; x < inst.size.x; ++x)
+                inst.alpha[static_cast<std::size_t>(y) * inst.size.x + x] =
+                    static_cast<std::uint8_t>(row[x] >> 24);
+        }
+        inst.rgb = rgb;
+    }
+    SDL_UnlockTexture(inst.texture);
+    if (one) {
+        SDL_DestroyTexture(inst.texture);
+        inst.texture = nullptr;
+    }
+}
+
+bool Renderer::Impl::Inflate(Instance& inst) {
+    if (inst.texture)
+        return true;
+    SDL_Texture* tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         inst.size.x, inst.size.y);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!tex || SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) {
+        if (tex)
+            SDL_DestroyTexture(tex);
+        return false;
+    }
+    for (int y = 0; y < inst.size.y; ++y) {
+        auto* row =
+            static_cast<std::uint32_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * (pitch / 4);
+        for (int x = 0; x < inst.size.x; ++x) {
+            const std::uint32_t a = inst.alpha[static_cast<std::size_t>(y) * inst.size.x + x];
+            row[x] = a ? (a << 24 | inst.rgb) : 0u;
+        }
+    }
+    SDL_UnlockTexture(tex);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    instanceBytes += static_cast<std::size_t>(inst.size.x) * inst.size.y * 4 - inst.alpha.size();
+    inst.texture = tex;
+    inst.alpha = {};
+    return true;
 }
 
 bool Renderer::Impl::DrawInstance(TextureId id, const TextureSlot& slot, const glm::vec2 in[4],
@@ -479,17 +561,30 @@ bool Renderer::Impl::DrawInstance(TextureId id, const TextureSlot& slot, const g
         SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (!surface)
             rows = {};
-        instances.push_front({key, tex, origin, size, M, t - anchor, tint, frame, std::move(rows)});
+        Instance made;
+        made.key = key;
+        made.texture = tex;
+        made.origin = origin;
+        made.size = size;
+        made.map = M;
+        made.shift = t - anchor;
+        made.tint = tint;
+        made.frame = frame;
+        made.rows = std::move(rows);
+        instances.push_front(std::move(made));
         instanceIndex[key] = instances.begin();
-        instanceBytes += static_cast<std::size_t>(size.x) * size.y * 4;
+        if (surface)
+            Deflate(instances.front());
+        instanceBytes += instances.front().Bytes();
         // Past the cap the least recent go, but never one this frame drew: a
         // frame that needs more than the cap would otherwise evict what it draws
         // next and resample everything every frame.
         while ((instances.size() > kMaxInstances || instanceBytes > kMaxInstanceBytes) &&
                instances.back().frame != frame) {
             Instance& old = instances.back();
-            SDL_DestroyTexture(old.texture);
-            instanceBytes -= static_cast<std::size_t>(old.size.x) * old.size.y * 4;
+            if (old.texture)
+                SDL_DestroyTexture(old.texture);
+            instanceBytes -= old.Bytes();
             instanceIndex.erase(old.key);
             instances.pop_back();
         }
@@ -872,7 +967,7 @@ bool Renderer::UpdateTexture(TextureId id, const Image& image, int x, int y, int
         const SDL_Rect sub{a.x, a.y, b.x - a.x, b.y - a.y};
         void* pixels = nullptr;
         int pitch = 0;
-        if (SDL_LockTexture(inst.texture, &sub, &pixels, &pitch) != 0)
+        if (!m.Inflate(inst) || SDL_LockTexture(inst.texture, &sub, &pixels, &pitch) != 0)
             continue;
         Resample(s, inst.map, inst.shift, inst.origin + a, sub.w, sub.h, inst.tint,
                  static_cast<std::uint32_t*>(pixels), pitch / 4);

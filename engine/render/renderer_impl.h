@@ -53,6 +53,13 @@ struct Renderer::Impl {
         // Offscreen target: each row's runs, copied or blended; the rest is
         // transparent and skipped.
         RowRuns rows;
+        // Offscreen instances whose seen pixels share one colour keep their alpha
+        // alone, with `texture` null, until a texture update needs them whole.
+        std::vector<std::uint8_t> alpha;
+        std::uint32_t rgb = 0;
+        std::size_t Bytes() const {
+            return texture ? static_cast<std::size_t>(size.x) * size.y * 4 : alpha.size();
+        }
     };
     struct SpriteSlot {
         TextureId texture;
@@ -139,6 +146,9 @@ struct Renderer::Impl {
     // draws into or reads the surface, or changes an instance, flushes first.
     void Composite(const Instance& inst, const SDL_Rect& dst);
     void FlushDraws();
+    // Keeps an offscreen instance of one colour as its alpha; undone by Inflate.
+    void Deflate(Instance& inst);
+    bool Inflate(Instance& inst);
     // An untextured upright box (corners in output pixels) filled straight into
     // the offscreen surface as SDL's triangles would; false when it cannot be.
     bool FillBox(glm::vec2 a, glm::vec2 b, SDL_Color colour);

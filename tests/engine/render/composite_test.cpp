@@ -63,6 +63,25 @@ TEST(Composite, BlendAndFillMatchTheirPerChannelSums) {
     }
 }
 
+// One colour under many alphas, past the length it is worked through in.
+TEST(Composite, OneColourBlendsAsItsPixelsWould) {
+    for (int n : {1, 7, 64, 65, 200}) {
+        SCOPED_TRACE("run of " + std::to_string(n));
+        std::vector<std::uint8_t> alpha(n);
+        std::vector<std::uint32_t> src(n), dst(n);
+        const std::uint32_t rgb = 0x3C91E2u;
+        for (int i = 0; i < n; ++i) {
+            alpha[i] = static_cast<std::uint8_t>(i * 41 % 256);
+            src[i] = static_cast<std::uint32_t>(alpha[i]) << 24 | rgb;
+            dst[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+        }
+        std::vector<std::uint32_t> want = dst;
+        BlendOver(src.data(), want.data(), n);
+        BlendOverAlpha(alpha.data(), rgb, dst.data(), n);
+        EXPECT_EQ(dst, want);
+    }
+}
+
 // Rows by their alphas ('.' 0, '#' 255, 'o' between): transparent stretches are
 // left out, long opaque ones copied, short ones of either kind blended.
 TEST(Composite, RowsSplitIntoCopyBlendAndSkippedRuns) {
