@@ -37,6 +37,26 @@ struct AlphaTexels {
     static int A(const std::uint8_t* q) { return q[0]; }
 };
 
+// The bilinear sample of four texels, weighed by alpha, under a coverage and a
+// tint; 0 where too little of it shows.
+template <class Texels>
+inline std::uint32_t Bilinear(const std::uint8_t* const q[4], float ax, float ay, float coverage,
+                              const float k[4]) {
+    const float w[4] = {(1 - ax) * (1 - ay), ax * (1 - ay), (1 - ax) * ay, ax * ay};
+    float r = 0, g = 0, b = 0, a = 0;
+    for (int i = 0; i < 4; ++i) {
+        const float wa = w[i] * Texels::A(q[i]);
+        r += Texels::R(q[i]) * wa;
+        g += Texels::G(q[i]) * wa;
+        b += Texels::B(q[i]) * wa;
+        a += wa;
+    }
+    if (a * coverage < 0.5f)
+        return 0;
+    const float ia = 1.0f / a;
+    return Pack(r * ia * k[0], g * ia * k[1], b * ia * k[2], a * coverage * k[3]);
+}
+
 // One axis of an upright map: the source coordinate of output pixel i is the
 // same running sum the general loop makes, so both give the same samples.
 struct AxisSample {
@@ -86,25 +106,10 @@ void ResampleUpright(const Texels& src, int sw, int sh, const glm::mat2& inv, gl
                 row[x] = 0;
                 continue;
             }
-            const float ax = cx.frac;
-            const float w[4] = {(1 - ax) * (1 - ay), ax * (1 - ay), (1 - ax) * ay, ax * ay};
             const std::uint8_t* q[4] = {
                 r0 + (src.At(cx.i0, 0) - src.px), r0 + (src.At(cx.i1, 0) - src.px),
                 r1 + (src.At(cx.i0, 0) - src.px), r1 + (src.At(cx.i1, 0) - src.px)};
-            float r = 0, g = 0, b = 0, a = 0;
-            for (int i = 0; i < 4; ++i) {
-                const float wa = w[i] * Texels::A(q[i]);
-                r += Texels::R(q[i]) * wa;
-                g += Texels::G(q[i]) * wa;
-                b += Texels::B(q[i]) * wa;
-                a += wa;
-            }
-            if (a * coverage < 0.5f) {
-                row[x] = 0;
-                continue;
-            }
-            const float ia = 1.0f / a;
-            row[x] = Pack(r * ia * k[0], g * ia * k[1], b * ia * k[2], a * coverage * k[3]);
+            row[x] = Bilinear<Texels>(q, cx.frac, ay, coverage, k);
         }
     }
 }
@@ -179,24 +184,9 @@ void Resample(const Texels& src, int sw, int sh, const glm::mat2& m, glm::vec2 t
                         sy = std::clamp(s.y - 0.5f, 0.0f, fh - 1);
             const int x0 = static_cast<int>(sx), y0 = static_cast<int>(sy);
             const int x1 = std::min(x0 + 1, sw - 1), y1 = std::min(y0 + 1, sh - 1);
-            const float ax = sx - x0, ay = sy - y0;
-            const float w[4] = {(1 - ax) * (1 - ay), ax * (1 - ay), (1 - ax) * ay, ax * ay};
             const std::uint8_t* q[4] = {src.At(x0, y0), src.At(x1, y0), src.At(x0, y1),
                                         src.At(x1, y1)};
-            float r = 0, g = 0, b = 0, a = 0;
-            for (int i = 0; i < 4; ++i) {
-                const float wa = w[i] * Texels::A(q[i]);
-                r += Texels::R(q[i]) * wa;
-                g += Texels::G(q[i]) * wa;
-                b += Texels::B(q[i]) * wa;
-                a += wa;
-            }
-            if (a * coverage < 0.5f) {
-                row[x] = 0;
-                continue;
-            }
-            const float ia = 1.0f / a;
-            row[x] = Pack(r * ia * k.r, g * ia * k.g, b * ia * k.b, a * coverage * k.a);
+            row[x] = Bilinear<Texels>(q, sx - x0, sy - y0, coverage, k4);
         }
     }
 }
