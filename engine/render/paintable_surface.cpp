@@ -181,6 +181,7 @@ int PaintableSurface::Paint(glm::vec3 worldPoint, float radius, int index, Brush
     const float ca = std::cos(a), sa = std::sin(a);
     const float r2 = radius * radius;
     const auto target = static_cast<std::uint8_t>(index);
+    const std::uint64_t same = 0x0101010101010101ull * target;
     int changed = 0;
     glm::ivec2 lo(mask_.width, mask_.height), hi(0);
     auto inside = [&](int x, float dy) {
@@ -214,6 +215,12 @@ int PaintableSurface::Paint(glm::vec3 worldPoint, float radius, int index, Brush
         const std::size_t row = static_cast<std::size_t>(y) * mask_.width;
         for (int x = left; x <= right; ++x) {
             const std::size_t i = row + static_cast<std::size_t>(x);
+            // Most of a brush lands on its own colour: skip eight such texels at once.
+            std::uint64_t eight;
+            if (x + 8 <= right + 1 && (std::memcpy(&eight, &indices_[i], 8), eight == same)) {
+                x += 7;
+                continue;
+            }
             if (indices_[i] != target) {
                 SetTexel(i, target);
                 ++changed;
