@@ -346,18 +346,20 @@ void Renderer::Impl::FlushDraws() {
             const std::uint8_t* alpha = nullptr;
             if (inst.texture)
                 src = static_cast<const std::uint32_t*>(pixels) +
-                      static_cast<std::ptrdiff_t>(sy) * (pitch / 4) - p.dst.x;
+                      static_cast<std::ptrdiff_t>(sy) * (pitch / 4);
             else
-                alpha = inst.alpha.data() + static_cast<std::ptrdiff_t>(sy) * inst.size.x - p.dst.x;
+                alpha = inst.alpha.data() + static_cast<std::ptrdiff_t>(sy) * inst.size.x;
+            // Columns a..b of the surface; the instance's own start at dst.x.
             auto draw = [&](int a, int b, bool copy) {
+                const int at = a - p.dst.x;
                 if (alpha && copy)
                     std::fill_n(out + a, b - a, 0xFF000000u | inst.rgb);
                 else if (alpha)
-                    BlendOverAlpha(alpha + a, inst.rgb, out + a, b - a);
+                    BlendOverAlpha(alpha + at, inst.rgb, out + a, b - a);
                 else if (copy)
-                    std::memcpy(out + a, src + a, static_cast<std::size_t>(b - a) * 4);
+                    std::memcpy(out + a, src + at, static_cast<std::size_t>(b - a) * 4);
                 else
-                    BlendOver(src + a, out + a, b - a);
+                    BlendOver(src + at, out + a, b - a);
             };
             const RowRuns& rows = p.instance->rows;
             for (const PixelRun* r = rows.begin(sy); r != rows.end(sy); ++r) {
