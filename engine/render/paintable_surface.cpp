@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace engine {
@@ -17,7 +18,46 @@ std::uint8_t Byte(float v) {
         std::lround(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255.0f));
 }
 
+// Columns [a, b] a brush row at `dy` covers, worked out in double; left as
+// they are where a step does not bound them.
+void RowEstimate(BrushShape shape, float dy, float radius, float ca, float sa, float cx, float ux,
+                 int& a, int& b) {
+    double lo = -1e18, hi = 1e18; // dx, in world units
+    const double r = radius, y = dy;
+    if (shape == BrushShape::Circle) {
+        const double h2 = r * r - y * y;
+        const double h = h2 > 0 ? std::sqrt(h2) : 0.0;
+        lo = -h;
+        hi = h;
+    } else {
+        // |dx ca + dy sa| <= r and |-dx sa + dy ca| <= r.
+        auto bound = [&](double k, double off) {
+            if (std::abs(k) < 1e-3)
+                return;
+            double p = (-r - off) / k, q = (r - off) / k;
+            if (p > q)
+                std::swap(p, q);
+            lo = std::max(lo, p);
+            hi = std::min(hi, q);
+        };
+        bound(ca, y * sa);
+        bound(-static_cast<double>(sa), y * ca);
+        if (lo > hi)
+            lo = hi = 0.5 * (lo + hi);
+    }
+    const double fa = std::floor(lo / ux + cx - 0.5), fb = std::ceil(hi / ux + cx - 0.5);
+    if (fa > a && fa < b)
+        a = static_cast<int>(fa);
+    if (fb < b && fb > a)
+        b = static_cast<int>(fb);
+}
+
 } // namespace
+
+// The mask's bytes of a palette colour, worked out once rather than per texel.
+std::array<std::uint8_t, 4> PaintableSurface::Packed(glm::vec4 c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
 
 PaintableSurface::PaintableSurface(glm::ivec2 resolution) {
     Resize(resolution);
@@ -46,6 +86,7 @@ int PaintableSurface::AddColor(glm::vec4 colour) {
         return -1;
     }
     palette_.push_back(colour);
+    paletteRgba_.push_back(Packed(colour));
     counts_.push_back(0);
     return colorCount() - 1;
 }
@@ -75,27 +116,27 @@ void PaintableSurface::SetTexel(std::size_t i, std::uint8_t index) {
     --counts_[indices_[i]];
     ++counts_[index];
     indices_[i] = index;
-    const glm::ivec2 at(static_cast<int>(i % static_cast<std::size_t>(mask_.width)),
-                        static_cast<int>(i / static_cast<std::size_t>(mask_.width)));
+    std::memcpy(&mask_.rgba[i * 4], &paletteRgba_[index], 4);
+}
+
+void PaintableSurface::MarkChanged(glm::ivec2 lo, glm::ivec2 hi) {
     if (changedMax_.x <= changedMin_.x || changedMax_.y <= changedMin_.y) {
-        changedMin_ = at;
-        changedMax_ = at + 1;
+        changedMin_ = lo;
+        changedMax_ = hi;
     } else {
-        changedMin_ = glm::min(changedMin_, at);
-        changedMax_ = glm::max(changedMax_, at + 1);
+        changedMin_ = glm::min(changedMin_, lo);
+        changedMax_ = glm::max(changedMax_, hi);
     }
-    const glm::vec4 c = palette_[index];
-    std::uint8_t* px = &mask_.rgba[i * 4];
-    px[0] = Byte(c.r);
-    px[1] = Byte(c.g);
-    px[2] = Byte(c.b);
-    px[3] = index == 0 ? 0 : Byte(c.a);
 }
 
 void PaintableSurface::Clear() {
+    const auto w = static_cast<std::size_t>(mask_.width);
     for (std::size_t i = 0; i < indices_.size(); ++i)
-        if (indices_[i] != 0)
+        if (indices_[i] != 0) {
             SetTexel(i, 0);
+            const glm::ivec2 at(static_cast<int>(i % w), static_cast<int>(i / w));
+            MarkChanged(at, at + 1);
+        }
     ++version_;
 }
 
@@ -140,27 +181,58 @@ int PaintableSurface::Paint(glm::vec3 worldPoint, float radius, int index, Brush
     const float ca = std::cos(a), sa = std::sin(a);
     const float r2 = radius * radius;
     const auto target = static_cast<std::uint8_t>(index);
+    const std::uint64_t same = 0x0101010101010101ull * target;
     int changed = 0;
+    glm::ivec2 lo(mask_.width, mask_.height), hi(0);
+    auto inside = [&](int x, float dy) {
+        const float dx = (static_cast<float>(x) + 0.5f - c.x) * ux;
+        if (shape == BrushShape::Circle)
+            return dx * dx + dy * dy <= r2;
+        const float bx = dx * ca + dy * sa, by = -dx * sa + dy * ca;
+        return std::abs(bx) <= radius && std::abs(by) <= radius;
+    };
     for (int y = y0; y <= y1; ++y) {
         const float dy = (c.y - (static_cast<float>(y) + 0.5f)) * uy; // y up
-        for (int x = x0; x <= x1; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f - c.x) * ux;
-            bool inside;
-            if (shape == BrushShape::Circle) {
-                inside = dx * dx + dy * dy <= r2;
-            } else {
-                const float bx = dx * ca + dy * sa, by = -dx * sa + dy * ca;
-                inside = std::abs(bx) <= radius && std::abs(by) <= radius;
+        // Each step of the test is monotonic in x, so a row's inside texels are
+        // one run: found from an estimate of its ends, then checked texel by
+        // texel at both ends, so the run is exactly what testing every texel gives.
+        int a0 = x0, b0 = x1;
+        RowEstimate(shape, dy, radius, ca, sa, c.x, ux, a0, b0);
+        a0 = std::max(x0, a0 - 2);
+        b0 = std::min(x1, b0 + 2);
+        int left = a0;
+        while (left <= b0 && !inside(left, dy))
+            ++left;
+        if (left > b0)
+            continue;
+        while (left > x0 && inside(left - 1, dy))
+            --left;
+        int right = b0;
+        while (!inside(right, dy))
+            --right;
+        while (right < x1 && inside(right + 1, dy))
+            ++right;
+        const std::size_t row = static_cast<std::size_t>(y) * mask_.width;
+        for (int x = left; x <= right; ++x) {
+            const std::size_t i = row + static_cast<std::size_t>(x);
+            // Most of a brush lands on its own colour: skip eight such texels at once.
+            std::uint64_t eight;
+            if (x + 8 <= right + 1 && (std::memcpy(&eight, &indices_[i], 8), eight == same)) {
+                x += 7;
+                continue;
             }
-            const std::size_t i = static_cast<std::size_t>(y) * mask_.width + x;
-            if (inside && indices_[i] != target) {
+            if (indices_[i] != target) {
                 SetTexel(i, target);
                 ++changed;
+                lo = glm::min(lo, glm::ivec2(x, y));
+                hi = glm::max(hi, glm::ivec2(x + 1, y + 1));
             }
         }
     }
-    if (changed)
+    if (changed) {
+        MarkChanged(lo, hi);
         ++version_;
+    }
     return changed;
 }
 

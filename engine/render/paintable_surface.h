@@ -8,6 +8,7 @@
 #include "engine/render/image.h"
 #include "engine/render/scene_renderer.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -60,7 +61,9 @@ public:
     void Draw(SceneDrawContext& context) override;
 
 private:
+    static std::array<std::uint8_t, 4> Packed(glm::vec4 colour);
     void SetTexel(std::size_t i, std::uint8_t index);
+    void MarkChanged(glm::ivec2 lo, glm::ivec2 hi); // grows the changed box
 
     // The box of texels changed since the version last drawn, so a draw uploads
     // only that part.
@@ -70,6 +73,7 @@ private:
     gfx::Image mask_;
     std::vector<std::uint8_t> indices_;
     std::vector<glm::vec4> palette_{glm::vec4(0.0f)};
+    std::vector<std::array<std::uint8_t, 4>> paletteRgba_{{0, 0, 0, 0}}; // index 0 transparent
     std::vector<std::int64_t> counts_;
     std::uint64_t version_ = 1;
 };

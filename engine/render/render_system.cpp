@@ -83,6 +83,7 @@ void RenderSystem::Render(World& world) {
         window_->Present();
     } else if (offscreen_) {
         DrawFrame(world, *offscreen_, *offscreenCache_);
+        offscreen_->Present();
     }
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kMaxTextureSide = 16384;
 constexpr std::size_t kMaxInstances = 4096;
-constexpr std::size_t kMaxInstanceBytes = 40u << 20;
+constexpr std::size_t kMaxInstanceBytes = 32u << 20; // a rendered match stays under 150 MB
 // Instances larger than this are cut to the clip rectangle (and then depend on
 // their position).
 constexpr long kMaxFreeInstancePixels = 4L << 20;
@@ -51,7 +51,8 @@ SDL_Color ToSdlColour(glm::vec4 c) {
 
 Renderer::Impl::~Impl() {
     for (Instance& i : instances)
-        SDL_DestroyTexture(i.texture);
+        if (i.texture)
+            SDL_DestroyTexture(i.texture);
     for (TextureSlot& t : textures)
         if (t.texture)
             SDL_DestroyTexture(t.texture);
@@ -133,8 +134,30 @@ TextureId Renderer::Impl::AddTexture(SDL_Texture* tex, Image cpu) {
     s.texture = tex;
     s.w = w;
     s.h = h;
+    s.alpha.clear();
+    // Most generated shapes are white, tinted when drawn: their alpha says it all.
+    bool white = !cpu.Empty();
+    for (std::size_t i = 0; white && i < cpu.rgba.size(); i += 4)
+        white = cpu.rgba[i] == 255 && cpu.rgba[i + 1] == 255 && cpu.rgba[i + 2] == 255;
+    if (white) {
+        s.alpha.resize(cpu.rgba.size() / 4);
+        for (std::size_t i = 0; i < s.alpha.size(); ++i)
+            s.alpha[i] = cpu.rgba[i * 4 + 3];
+        cpu = Image();
+    }
     s.cpu = std::move(cpu);
     return {index + 1, s.generation};
+}
+
+Image Renderer::Impl::TextureSlot::Expanded() const {
+    if (alpha.empty())
+        return cpu;
+    Image img(w, h);
+    for (std::size_t i = 0; i < alpha.size(); ++i) {
+        img.rgba[i * 4] = img.rgba[i * 4 + 1] = img.rgba[i * 4 + 2] = 255;
+        img.rgba[i * 4 + 3] = alpha[i];
+    }
+    return img;
 }
 
 SDL_Texture* Renderer::Impl::Upload(const Image& image) {
@@ -185,7 +208,7 @@ const Renderer::Impl::TextureSlot* Renderer::Impl::Slot(TextureId id) const {
     if (id.index == 0 || id.index > textures.size())
         return nullptr;
     const TextureSlot& s = textures[id.index - 1];
-    return (s.texture || !s.cpu.Empty()) && s.generation == id.generation ? &s : nullptr;
+    return (s.texture || s.HasTexels()) && s.generation == id.generation ? &s : nullptr;
 }
 
 SDL_Texture* Renderer::Impl::Get(TextureId id) {
@@ -193,7 +216,7 @@ SDL_Texture* Renderer::Impl::Get(TextureId id) {
         return nullptr;
     TextureSlot& s = textures[id.index - 1];
     if (!s.texture)
-        s.texture = Upload(s.cpu);
+        s.texture = Upload(s.Expanded());
     return s.texture;
 }
 
@@ -207,6 +230,7 @@ const Renderer::Impl::SpriteSlot* Renderer::Impl::Sprite(SpriteId id) const {
 void Renderer::Impl::Submit(SDL_Texture* texture) {
     if (verts.empty() || indices.empty() || !sdl)
         return;
+    FlushDraws();
     SDL_RenderGeometry(sdl, texture, verts.data(), static_cast<int>(verts.size()), indices.data(),
                        static_cast<int>(indices.size()));
     ++stats.drawCalls;
@@ -234,10 +258,12 @@ std::size_t Renderer::Impl::InstanceHash::operator()(const InstanceKey& k) const
 }
 
 void Renderer::Impl::DropInstances(TextureId id) {
+    FlushDraws();
     for (auto it = instances.begin(); it != instances.end();) {
         if (it->key.texture == id.index && it->key.generation == id.generation) {
-            SDL_DestroyTexture(it->texture);
-            instanceBytes -= static_cast<std::size_t>(it->size.x) * it->size.y * 4;
+            if (it->texture)
+                SDL_DestroyTexture(it->texture);
+            instanceBytes -= it->Bytes();
             instanceIndex.erase(it->key);
             it = instances.erase(it);
         } else {
@@ -246,107 +272,191 @@ void Renderer::Impl::DropInstances(TextureId id) {
     }
 }
 
+namespace {
+void Resample(const Renderer::Impl::TextureSlot& s, const glm::mat2& m, glm::vec2 t,
+              glm::ivec2 origin, int w, int h, glm::vec4 tint, std::uint32_t* out, int pitch) {
+    if (s.alpha.empty())
+        ResampleAffine(s.cpu, m, t, origin, w, h, tint, out, pitch);
+    else
+        ResampleAffineAlpha(s.alpha.data(), s.w, s.h, m, t, origin, w, h, tint, out, pitch);
+}
+} // namespace
+
 // Degrees a turning quad is held at: a sprite that turns a little every frame
 // reuses the instances of the angles it passed instead of resampling each frame.
 constexpr float kAngleStep = 1.0f;
 
+// SDL's software blit tests and blends every pixel; opaque runs of a row are
+// plain copies and its transparent stretches are skipped.
+void Renderer::Impl::Composite(const Instance& inst, const SDL_Rect& dst) {
+    SDL_Rect box{0, 0, surface->w, surface->h}, shown;
+    if (!SDL_IntersectRect(&box, &clipOut, &box) || !SDL_IntersectRect(&box, &dst, &shown))
+        return;
+    pending.push_back({&inst, dst, shown});
+}
+
 namespace {
-
-// Per row of a w-wide ARGB instance: its drawn span and its longest opaque run.
-// True when every pixel is opaque.
-bool ScanRows(const std::uint32_t* px, int pitch, int w, int y0, int y1,
-              Renderer::Impl::RowSpan* rows) {
-    bool opaque = true;
-    for (int y = y0; y < y1; ++y) {
-        const std::uint32_t* row = px + static_cast<std::ptrdiff_t>(y) * pitch;
-        int left = 0, right = w;
-        while (left < w && (row[left] >> 24) == 0)
-            ++left;
-        while (right > left && (row[right - 1] >> 24) == 0)
-            --right;
-        int best = left, bestEnd = left;
-        for (int x = left; x < right;) {
-            if ((row[x] >> 24) != 0xFFu) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < right && (row[x] >> 24) == 0xFFu)
-                ++x;
-            if (x - start > bestEnd - best) {
-                best = start;
-                bestEnd = x;
-            }
-        }
-        if (left != 0 || right != w || best != 0 || bestEnd != w)
-            opaque = false;
-        rows[y] = {static_cast<std::uint16_t>(left), static_cast<std::uint16_t>(best),
-                   static_cast<std::uint16_t>(bestEnd), static_cast<std::uint16_t>(right)};
-    }
-    return opaque;
-}
-
-// Source over destination for straight-alpha ARGB, as SDL_BLENDMODE_BLEND does.
-inline std::uint32_t Over(std::uint32_t s, std::uint32_t d) {
-    const std::uint32_t a = s >> 24, na = 255 - a;
-    std::uint32_t rb = (s & 0xFF00FFu) * a + (d & 0xFF00FFu) * na + 0x800080u;
-    std::uint32_t ag =
-        (0xFF0000u | ((s >> 8) & 0xFFu)) * a + ((d >> 8) & 0xFF00FFu) * na + 0x800080u;
-    rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
-    ag = ((ag + ((ag >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
-    return rb | (ag << 8);
-}
-
-// Exact for alpha 0 and 255 too, so it needs no branch and vectorises.
-void BlendRun(const std::uint32_t* __restrict src, std::uint32_t* __restrict dst, int n) {
-    for (int i = 0; i < n; ++i)
-        dst[i] = Over(src[i], dst[i]);
-}
-
+// Draws that cover at least this many pixels by copying hide what lies under
+// them; smaller ones are not worth testing against.
+constexpr std::size_t kMinOccluderPixels = 4096;
 } // namespace
 
-// SDL's software blit tests and blends every pixel; the opaque middle of a row
-// is a plain copy and its transparent ends are skipped.
-void Renderer::Impl::Composite(const Instance& inst, const SDL_Rect& dst) {
-    SDL_Rect box{0, 0, surface->w, surface->h}, clipped;
-    if (!SDL_IntersectRect(&box, &clipOut, &box) || !SDL_IntersectRect(&box, &dst, &clipped))
+void Renderer::Impl::FlushDraws() {
+    if (pending.empty())
         return;
+    SDL_RenderFlush(sdl); // what SDL has queued lands first
+    occluders.clear();
+    for (std::size_t j = 0; j < pending.size(); ++j)
+        if (pending[j].instance->rows.copied >= kMinOccluderPixels)
+            occluders.push_back(static_cast<std::uint32_t>(j));
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        const PendingDraw& p = pending[i];
+        covering.clear();
+        for (std::uint32_t j : occluders)
+            if (j > i && SDL_HasIntersection(&pending[j].shown, &p.shown))
+                covering.push_back(j);
+        const Instance& inst = *p.instance;
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (inst.texture && SDL_LockTexture(inst.texture, nullptr, &pixels, &pitch) != 0)
+            continue;
+        const int x0 = p.shown.x, x1 = p.shown.x + p.shown.w;
+        for (int y = p.shown.y; y < p.shown.y + p.shown.h; ++y) {
+            // What later draws copy over on this row, in surface columns.
+            holes.clear();
+            for (std::uint32_t j : covering) {
+                const PendingDraw& q = pending[j];
+                if (y < q.shown.y || y >= q.shown.y + q.shown.h)
+                    continue;
+                const RowRuns& rows = q.instance->rows;
+                for (const PixelRun* r = rows.begin(y - q.dst.y); r != rows.end(y - q.dst.y); ++r)
+                    if (r->copy) {
+                        const int a = std::max(q.dst.x + r->begin, q.shown.x);
+                        const int b = std::min(q.dst.x + r->end, q.shown.x + q.shown.w);
+                        if (a < b)
+                            holes.emplace_back(a, b);
+                    }
+            }
+            std::sort(holes.begin(), holes.end());
+            const int sy = y - p.dst.y;
+            auto* out =
+                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * surface->pitch);
+            const std::uint32_t* src = nullptr;
+            const std::uint8_t* alpha = nullptr;
+            if (inst.texture)
+                src = static_cast<const std::uint32_t*>(pixels) +
+                      static_cast<std::ptrdiff_t>(sy) * (pitch / 4);
+            else
+                alpha = inst.alpha.data() + static_cast<std::ptrdiff_t>(sy) * inst.size.x;
+            // Columns a..b of the surface; the instance's own start at dst.x.
+            auto draw = [&](int a, int b, bool copy) {
+                const int at = a - p.dst.x;
+                if (alpha && copy)
+                    std::fill_n(out + a, b - a, 0xFF000000u | inst.rgb);
+                else if (alpha)
+                    BlendOverAlpha(alpha + at, inst.rgb, out + a, b - a);
+                else if (copy)
+                    std::memcpy(out + a, src + at, static_cast<std::size_t>(b - a) * 4);
+                else
+                    BlendOver(src + at, out + a, b - a);
+            };
+            const RowRuns& rows = p.instance->rows;
+            for (const PixelRun* r = rows.begin(sy); r != rows.end(sy); ++r) {
+                int a = std::max(p.dst.x + r->begin, x0);
+                const int b = std::min(p.dst.x + r->end, x1);
+                for (const auto& [ha, hb] : holes) {
+                    if (a >= b || ha >= b)
+                        break;
+                    if (hb <= a)
+                        continue;
+                    if (ha > a)
+                        draw(a, ha, r->copy);
+                    a = hb;
+                }
+                if (a < b)
+                    draw(a, b, r->copy);
+            }
+        }
+        if (inst.texture)
+            SDL_UnlockTexture(inst.texture);
+    }
+    pending.clear();
+}
+
+void Renderer::Impl::Deflate(Instance& inst) {
     void* pixels = nullptr;
     int pitch = 0;
-    SDL_RenderFlush(sdl); // what SDL has queued lands first
-    if (SDL_LockTexture(inst.texture, nullptr, &pixels, &pitch) != 0)
+    if (!inst.texture || SDL_LockTexture(inst.texture, nullptr, &pixels, &pitch) != 0)
         return;
-    const int x0 = clipped.x - dst.x, x1 = x0 + clipped.w;
-    for (int y = clipped.y; y < clipped.y + clipped.h; ++y) {
-        const int sy = y - dst.y;
-        const RowSpan& r = inst.rows[static_cast<std::size_t>(sy)];
-        const auto* src = static_cast<const std::uint32_t*>(pixels) +
-                          static_cast<std::ptrdiff_t>(sy) * (pitch / 4);
-        auto* out =
-            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                             static_cast<std::ptrdiff_t>(y) * surface->pitch) +
-            dst.x;
-        auto span = [&](int a, int b, bool copy) {
-            a = std::max(a, x0);
-            b = std::min(b, x1);
-            if (b <= a)
-                return;
-            if (copy)
-                std::memcpy(out + a, src + a, static_cast<std::size_t>(b - a) * 4);
-            else
-                BlendRun(src + a, out + a, b - a);
-        };
-        span(r.left, r.coreLeft, false);
-        span(r.coreLeft, r.coreRight, true);
-        span(r.coreRight, r.right, false);
+    // Alpha 0 pixels never show, whatever their colour: blending them leaves
+    // the surface as it is and runs skip them.
+    bool seen = false, one = true;
+    std::uint32_t rgb = 0;
+    for (int y = 0; y < inst.size.y && one; ++y) {
+        const auto* row = static_cast<const std::uint32_t*>(pixels) +
+                          static_cast<std::ptrdiff_t>(y) * (pitch / 4);
+        for (int x = 0; x < inst.size.x; ++x)
+            if (row[x] >> 24) {
+                if (!seen)
+                    rgb = row[x] & 0xFFFFFFu;
+                seen = true;
+                if ((row[x] & 0xFFFFFFu) != rgb) {
+                    one = false;
+                    break;
+                }
+            }
+    }
+    if (one) {
+        inst.alpha.resize(static_cast<std::size_t>(inst.size.x) * inst.size.y);
+        for (int y = 0; y < inst.size.y; ++y) {
+            const auto* row = static_cast<const std::uint32_t*>(pixels) +
+                              static_cast<std::ptrdiff_t>(y) * (pitch / 4);
+            for (int x = 0; x < inst.size.x; ++x)
+                inst.alpha[static_cast<std::size_t>(y) * inst.size.x + x] =
+                    static_cast<std::uint8_t>(row[x] >> 24);
+        }
+        inst.rgb = rgb;
     }
     SDL_UnlockTexture(inst.texture);
+    if (one) {
+        SDL_DestroyTexture(inst.texture);
+        inst.texture = nullptr;
+    }
+}
+
+bool Renderer::Impl::Inflate(Instance& inst) {
+    if (inst.texture)
+        return true;
+    SDL_Texture* tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         inst.size.x, inst.size.y);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!tex || SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) {
+        if (tex)
+            SDL_DestroyTexture(tex);
+        return false;
+    }
+    for (int y = 0; y < inst.size.y; ++y) {
+        auto* row =
+            static_cast<std::uint32_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * (pitch / 4);
+        for (int x = 0; x < inst.size.x; ++x) {
+            const std::uint32_t a = inst.alpha[static_cast<std::size_t>(y) * inst.size.x + x];
+            row[x] = a ? (a << 24 | inst.rgb) : 0u;
+        }
+    }
+    SDL_UnlockTexture(tex);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    instanceBytes += static_cast<std::size_t>(inst.size.x) * inst.size.y * 4 - inst.alpha.size();
+    inst.texture = tex;
+    inst.alpha = {};
+    return true;
 }
 
 bool Renderer::Impl::DrawInstance(TextureId id, const TextureSlot& slot, const glm::vec2 in[4],
                                   const glm::vec2 uv[4], glm::vec4 tint, bool exact) {
     // Texel -> output map from three corners.
-    const glm::vec2 texels(static_cast<float>(slot.cpu.width), static_cast<float>(slot.cpu.height));
+    const glm::vec2 texels(static_cast<float>(slot.w), static_cast<float>(slot.h));
     const glm::vec2 s0 = uv[0] * texels, s1 = uv[1] * texels, s3 = uv[3] * texels;
     const glm::mat2 S(s1 - s0, s3 - s0);
     if (std::abs(glm::determinant(S)) < 1e-9f)
@@ -444,26 +554,39 @@ bool Renderer::Impl::DrawInstance(TextureId id, const TextureSlot& slot, const g
         // whole pixels), so a moving sprite keeps hitting the same entry.
         ++stats.resampled;
         auto* out = static_cast<std::uint32_t*>(pixels);
-        ResampleAffine(slot.cpu, M, t - anchor, origin, size.x, size.y, glm::vec4(1.0f) * tint, out,
-                       pitch / 4);
+        Resample(slot, M, t - anchor, origin, size.x, size.y, glm::vec4(1.0f) * tint, out,
+                 pitch / 4);
         // Opaque instances are copied without blending, which costs a fraction.
-        std::vector<RowSpan> rows(static_cast<std::size_t>(size.y));
-        const bool opaque = ScanRows(out, pitch / 4, size.x, 0, size.y, rows.data());
+        RowRuns rows;
+        const bool opaque = ScanRuns(out, pitch / 4, size.x, size.y, 0, size.y, rows);
         SDL_UnlockTexture(tex);
         SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (!surface)
-            rows.clear();
-        instances.push_front({key, tex, origin, size, M, t - anchor, tint, frame, std::move(rows)});
+            rows = {};
+        Instance made;
+        made.key = key;
+        made.texture = tex;
+        made.origin = origin;
+        made.size = size;
+        made.map = M;
+        made.shift = t - anchor;
+        made.tint = tint;
+        made.frame = frame;
+        made.rows = std::move(rows);
+        instances.push_front(std::move(made));
         instanceIndex[key] = instances.begin();
-        instanceBytes += static_cast<std::size_t>(size.x) * size.y * 4;
+        if (surface)
+            Deflate(instances.front());
+        instanceBytes += instances.front().Bytes();
         // Past the cap the least recent go, but never one this frame drew: a
         // frame that needs more than the cap would otherwise evict what it draws
         // next and resample everything every frame.
         while ((instances.size() > kMaxInstances || instanceBytes > kMaxInstanceBytes) &&
                instances.back().frame != frame) {
             Instance& old = instances.back();
-            SDL_DestroyTexture(old.texture);
-            instanceBytes -= static_cast<std::size_t>(old.size.x) * old.size.y * 4;
+            if (old.texture)
+                SDL_DestroyTexture(old.texture);
+            instanceBytes -= old.Bytes();
             instanceIndex.erase(old.key);
             instances.pop_back();
         }
@@ -471,7 +594,7 @@ bool Renderer::Impl::DrawInstance(TextureId id, const TextureSlot& slot, const g
     }
     SDL_Rect dst{static_cast<int>(anchor.x) + inst->origin.x,
                  static_cast<int>(anchor.y) + inst->origin.y, inst->size.x, inst->size.y};
-    if (inst->rows.empty())
+    if (inst->rows.Empty())
         SDL_RenderCopy(sdl, inst->texture, nullptr, &dst);
     else
         Composite(*inst, dst);
@@ -487,7 +610,7 @@ void Renderer::Impl::SubmitQuad(TextureId id, const glm::vec2 in[4], const glm::
         const TextureSlot* slot = Slot(id);
         if (!slot)
             return;
-        if (instance && software && !slot->cpu.Empty()) {
+        if (instance && software && slot->HasTexels()) {
             for (int k = 0; k < 4; ++k)
                 if (!std::isfinite(in[k].x) || !std::isfinite(in[k].y))
                     return;
@@ -527,12 +650,49 @@ void Renderer::Impl::SubmitQuad(TextureId id, const glm::vec2 in[4], const glm::
         c[0].x += 0.01f;
     }
     SDL_Color col = ToSdlColour(tint);
+    if (!texture && upright && surface && FillBox(c[0], c[2], col))
+        return;
     verts.clear();
     indices.clear();
     for (int k = 0; k < 4; ++k)
         verts.push_back({{c[k].x, c[k].y}, col, {uvs[k].x, uvs[k].y}});
     indices.insert(indices.end(), {0, 1, 2, 0, 2, 3});
     Submit(texture);
+}
+
+bool Renderer::Impl::FillBox(glm::vec2 a, glm::vec2 b, SDL_Color col) {
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(sdl, &mode);
+    if (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND)
+        return false;
+    // The pixels SDL's triangles cover for an upright box: from the floor of
+    // each corner to the floor of the other.
+    const glm::vec2 lo = glm::floor(glm::min(a, b)), hi = glm::floor(glm::max(a, b));
+    if (!(std::abs(lo.x) < 1e8f && std::abs(lo.y) < 1e8f && std::abs(hi.x) < 1e8f &&
+          std::abs(hi.y) < 1e8f))
+        return false;
+    SDL_Rect box{static_cast<int>(lo.x), static_cast<int>(lo.y), static_cast<int>(hi.x - lo.x),
+                 static_cast<int>(hi.y - lo.y)};
+    SDL_Rect all{0, 0, surface->w, surface->h}, shown;
+    ++stats.drawCalls;
+    stats.triangles += 2;
+    if (!SDL_IntersectRect(&all, &clipOut, &all) || !SDL_IntersectRect(&all, &box, &shown))
+        return true;
+    FlushDraws();
+    const std::uint32_t argb = (static_cast<std::uint32_t>(col.a) << 24) |
+                               (static_cast<std::uint32_t>(col.r) << 16) |
+                               (static_cast<std::uint32_t>(col.g) << 8) | col.b;
+    for (int y = shown.y; y < shown.y + shown.h; ++y) {
+        auto* out =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                             static_cast<std::ptrdiff_t>(y) * surface->pitch) +
+            shown.x;
+        if (mode == SDL_BLENDMODE_NONE)
+            std::fill_n(out, shown.w, argb);
+        else
+            FillOver(out, shown.w, argb);
+    }
+    return true;
 }
 
 void Renderer::Impl::SubmitMesh(const Mesh2D& mesh, SDL_Texture* texture) {
@@ -653,6 +813,7 @@ glm::vec2 Renderer::OutputToLogical(glm::vec2 p) const {
 
 void Renderer::Clear(glm::vec4 colour) {
     Impl& m = *impl_;
+    m.FlushDraws();
     m.UpdateMapping();
     m.stats = {};
     ++m.frame;
@@ -674,11 +835,13 @@ void Renderer::Clear(glm::vec4 colour) {
 }
 
 void Renderer::Present() {
+    impl_->FlushDraws();
     if (impl_->window)
         SDL_RenderPresent(impl_->sdl);
 }
 
 Image Renderer::ReadPixels() const {
+    impl_->FlushDraws();
     Image img(impl_->output.x, impl_->output.y);
     if (img.Empty())
         return img;
@@ -765,6 +928,7 @@ bool Renderer::UpdateTexture(TextureId id, const Image& image, int x, int y, int
     if (x1 <= x0 || y1 <= y0)
         return true;
     const int rw = x1 - x0, rh = y1 - y0;
+    m.FlushDraws(); // queued draws show the instances as they were
     Impl::TextureSlot& s = m.textures[id.index - 1];
     std::vector<std::uint8_t> argb(static_cast<std::size_t>(rw) * rh * 4);
     const std::uint8_t* src = &image.rgba[(static_cast<std::size_t>(y0) * image.width + x0) * 4];
@@ -773,8 +937,12 @@ bool Renderer::UpdateTexture(TextureId id, const Image& image, int x, int y, int
     const SDL_Rect r{x0, y0, rw, rh};
     if (s.texture)
         SDL_UpdateTexture(s.texture, &r, argb.data(), rw * 4);
-    if (s.cpu.Empty())
+    if (!s.HasTexels())
         return true;
+    if (!s.alpha.empty()) { // an update may bring colour: back to RGBA
+        s.cpu = s.Expanded();
+        s.alpha = {};
+    }
     for (int row = y0; row < y1; ++row) {
         const std::size_t at = (static_cast<std::size_t>(row) * image.width + x0) * 4;
         std::memcpy(&s.cpu.rgba[at], &image.rgba[at], static_cast<std::size_t>(rw) * 4);
@@ -801,16 +969,16 @@ bool Renderer::UpdateTexture(TextureId id, const Image& image, int x, int y, int
         const SDL_Rect sub{a.x, a.y, b.x - a.x, b.y - a.y};
         void* pixels = nullptr;
         int pitch = 0;
-        if (SDL_LockTexture(inst.texture, &sub, &pixels, &pitch) != 0)
+        if (!m.Inflate(inst) || SDL_LockTexture(inst.texture, &sub, &pixels, &pitch) != 0)
             continue;
-        ResampleAffine(s.cpu, inst.map, inst.shift, inst.origin + a, sub.w, sub.h, inst.tint,
-                       static_cast<std::uint32_t*>(pixels), pitch / 4);
+        Resample(s, inst.map, inst.shift, inst.origin + a, sub.w, sub.h, inst.tint,
+                 static_cast<std::uint32_t*>(pixels), pitch / 4);
         SDL_UnlockTexture(inst.texture);
         SDL_SetTextureBlendMode(inst.texture, SDL_BLENDMODE_BLEND);
-        if (!inst.rows.empty() && SDL_LockTexture(inst.texture, nullptr, &pixels, &pitch) == 0) {
-            // The changed rows' spans, over their whole width.
-            ScanRows(static_cast<const std::uint32_t*>(pixels), pitch / 4, inst.size.x, sub.y,
-                     sub.y + sub.h, inst.rows.data());
+        if (!inst.rows.Empty() && SDL_LockTexture(inst.texture, nullptr, &pixels, &pitch) == 0) {
+            // The changed rows' runs, over their whole width.
+            ScanRuns(static_cast<const std::uint32_t*>(pixels), pitch / 4, inst.size.x, inst.size.y,
+                     sub.y, sub.y + sub.h, inst.rows);
             SDL_UnlockTexture(inst.texture);
         }
     }
@@ -832,6 +1000,7 @@ void Renderer::DestroyTexture(TextureId id) {
         SDL_DestroyTexture(s.texture);
     s.texture = nullptr;
     s.cpu = Image();
+    s.alpha = {};
     ++s.generation;
     m.freeTextures.push_back(id.index - 1);
 }
@@ -961,7 +1130,7 @@ void Renderer::DrawQuad(TextureId texture, const glm::vec2 corners[4], const glm
         return;
     const bool upright = Near(c[0].y, c[1].y) && Near(c[2].y, c[3].y) && Near(c[0].x, c[3].x) &&
                          Near(c[1].x, c[2].x);
-    if (slot && m.software && !slot->cpu.Empty()) {
+    if (slot && m.software && slot->HasTexels()) {
         if (upright) {
             // Whole pixels, so slices sharing an edge meet exactly.
             const float left = std::round(c[0].x), right = std::round(c[1].x);

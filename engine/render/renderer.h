@@ -82,7 +82,7 @@ public:
     // Frame.
     void
     Clear(glm::vec4 colour);  // letterbox bars, then the logical screen in `colour`; resets stats
-    void Present();           // window: show the frame; offscreen: no-op
+    void Present();           // the frame is done: drawn out; a window shows it
     Image ReadPixels() const; // the whole output, top row first
     bool SavePng(const std::string& path) const;
 

@@ -1,6 +1,7 @@
 #pragma once
 // Private to engine/render: the renderer's state over SDL. Only .cpp files of
 // this folder include it.
+#include "engine/render/composite.h"
 #include "engine/render/geometry2d.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text.h"
@@ -20,6 +21,10 @@ struct Renderer::Impl {
         int w = 0, h = 0;
         std::uint32_t generation = 1;
         Image cpu; // software renderer only: the source of resampled instances
+        // A white texture's alpha alone, in place of `cpu` (a quarter of the bytes).
+        std::vector<std::uint8_t> alpha;
+        bool HasTexels() const { return !cpu.Empty() || !alpha.empty(); }
+        Image Expanded() const; // the RGBA copy, from `cpu` or `alpha`
     };
     // Software renderer: a quad's texture resampled at its exact output size,
     // rotation and tint, drawn as a plain copy (SDL's own scaled, modulated and
@@ -35,9 +40,6 @@ struct Renderer::Impl {
     struct InstanceHash {
         std::size_t operator()(const InstanceKey& k) const;
     };
-    struct RowSpan {
-        std::uint16_t left = 0, coreLeft = 0, coreRight = 0, right = 0;
-    };
     struct Instance {
         InstanceKey key;
         SDL_Texture* texture = nullptr;
@@ -48,9 +50,16 @@ struct Renderer::Impl {
         glm::vec2 shift{0.0f};
         glm::vec4 tint{1.0f};
         std::uint64_t frame = 0; // last frame that drew it
-        // Offscreen target, per row: pixels [left, right) are drawn, the longest
-        // opaque run [coreLeft, coreRight) copied and the rest blended.
-        std::vector<RowSpan> rows;
+        // Offscreen target: each row's runs, copied or blended; the rest is
+        // transparent and skipped.
+        RowRuns rows;
+        // Offscreen instances whose seen pixels share one colour keep their alpha
+        // alone, with `texture` null, until a texture update needs them whole.
+        std::vector<std::uint8_t> alpha;
+        std::uint32_t rgb = 0;
+        std::size_t Bytes() const {
+            return texture ? static_cast<std::size_t>(size.x) * size.y * 4 : alpha.size();
+        }
     };
     struct SpriteSlot {
         TextureId texture;
@@ -92,6 +101,15 @@ struct Renderer::Impl {
     std::list<Instance> instances; // most recent first
     std::unordered_map<InstanceKey, std::list<Instance>::iterator, InstanceHash> instanceIndex;
     std::size_t instanceBytes = 0;
+    // Offscreen instances of this frame not yet in the surface, so that pixels a
+    // later opaque run covers are never blended or copied.
+    struct PendingDraw {
+        const Instance* instance;
+        SDL_Rect dst, shown; // placement, and the part of it the clip shows
+    };
+    std::vector<PendingDraw> pending;
+    std::vector<std::uint32_t> occluders, covering;
+    std::vector<std::pair<int, int>> holes;
     std::uint64_t frame = 0; // counts Clear calls
     std::unique_ptr<TextRenderer> text;
 
@@ -123,8 +141,17 @@ struct Renderer::Impl {
     // drawn over exactly its box (no soft edge spills onto a neighbouring slice).
     bool DrawInstance(TextureId id, const TextureSlot& slot, const glm::vec2 corners[4],
                       const glm::vec2 uvs[4], glm::vec4 tint, bool exact = false);
-    // Draws an instance straight into the offscreen surface by its row spans.
+    // Queues an instance for the offscreen surface; FlushDraws draws the queue
+    // by its row runs, leaving out what later opaque runs cover. Everything that
+    // draws into or reads the surface, or changes an instance, flushes first.
     void Composite(const Instance& inst, const SDL_Rect& dst);
+    void FlushDraws();
+    // Keeps an offscreen instance of one colour as its alpha; undone by Inflate.
+    void Deflate(Instance& inst);
+    bool Inflate(Instance& inst);
+    // An untextured upright box (corners in output pixels) filled straight into
+    // the offscreen surface as SDL's triangles would; false when it cannot be.
+    bool FillBox(glm::vec2 a, glm::vec2 b, SDL_Color colour);
     void SubmitMesh(const Mesh2D& mesh, SDL_Texture* texture); // positions already in output pixels
     void Submit(SDL_Texture* texture);                         // verts + indices
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine::gfx {
 namespace {
@@ -11,22 +12,125 @@ inline std::uint32_t Pack(float r, float g, float b, float a) {
     return (c(a) << 24) | (c(r) << 16) | (c(g) << 8) | c(b);
 }
 
+// Texels in RGBA bytes, or a white texture kept as its alpha alone (its colour
+// channels read as 255, so every sum is the one the RGBA copy gives).
+struct RgbaTexels {
+    const std::uint8_t* px;
+    int width;
+    const std::uint8_t* At(int x, int y) const {
+        return px + (static_cast<std::size_t>(y) * width + x) * 4;
+    }
+    static int R(const std::uint8_t* q) { return q[0]; }
+    static int G(const std::uint8_t* q) { return q[1]; }
+    static int B(const std::uint8_t* q) { return q[2]; }
+    static int A(const std::uint8_t* q) { return q[3]; }
+};
+struct AlphaTexels {
+    const std::uint8_t* px;
+    int width;
+    const std::uint8_t* At(int x, int y) const {
+        return px + static_cast<std::size_t>(y) * width + x;
+    }
+    static int R(const std::uint8_t*) { return 255; }
+    static int G(const std::uint8_t*) { return 255; }
+    static int B(const std::uint8_t*) { return 255; }
+    static int A(const std::uint8_t* q) { return q[0]; }
+};
+
+// The bilinear sample of four texels, weighed by alpha, under a coverage and a
+// tint; 0 where too little of it shows.
+template <class Texels>
+inline std::uint32_t Bilinear(const std::uint8_t* const q[4], float ax, float ay, float coverage,
+                              const float k[4]) {
+    const float w[4] = {(1 - ax) * (1 - ay), ax * (1 - ay), (1 - ax) * ay, ax * ay};
+    float r = 0, g = 0, b = 0, a = 0;
+    for (int i = 0; i < 4; ++i) {
+        const float wa = w[i] * Texels::A(q[i]);
+        r += Texels::R(q[i]) * wa;
+        g += Texels::G(q[i]) * wa;
+        b += Texels::B(q[i]) * wa;
+        a += wa;
+    }
+    if (a * coverage < 0.5f)
+        return 0;
+    const float ia = 1.0f / a;
+    return Pack(r * ia * k[0], g * ia * k[1], b * ia * k[2], a * coverage * k[3]);
+}
+
+// One axis of an upright map: the source coordinate of output pixel i is the
+// same running sum the general loop makes, so both give the same samples.
+struct AxisSample {
+    float cover, frac;
+    int i0, i1;
+};
+
+AxisSample Sample(float s, float size, float g, int last) {
+    AxisSample a;
+    a.cover = std::clamp(0.5f + std::min(s, size - s) / g, 0.0f, 1.0f);
+    const float c = std::clamp(s - 0.5f, 0.0f, size - 1);
+    a.i0 = static_cast<int>(c);
+    a.i1 = std::min(a.i0 + 1, last);
+    a.frac = c - static_cast<float>(a.i0);
+    return a;
+}
+
+// Neither turned nor sheared: each column's and each row's sample positions
+// and weights are worked out once instead of per pixel.
+template <class Texels>
+void ResampleUpright(const Texels& src, int sw, int sh, const glm::mat2& inv, glm::vec2 t,
+                     glm::ivec2 origin, int width, int height, float gx, float gy, const float k[4],
+                     std::uint32_t* out, int pitch) {
+    const float fw = static_cast<float>(sw), fh = static_cast<float>(sh);
+    std::vector<AxisSample> cols(static_cast<std::size_t>(width));
+    {
+        const glm::vec2 p(origin.x + 0.5f, origin.y + 0.5f);
+        float sx = (inv * (p - t)).x;
+        for (int x = 0; x < width; ++x, sx += inv[0][0])
+            cols[static_cast<std::size_t>(x)] = Sample(sx, fw, gx, sw - 1);
+    }
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* row = out + static_cast<std::ptrdiff_t>(y) * pitch;
+        const glm::vec2 p(origin.x + 0.5f, origin.y + y + 0.5f);
+        const AxisSample ry = Sample((inv * (p - t)).y, fh, gy, sh - 1);
+        if (ry.cover <= 0) {
+            std::fill_n(row, width, 0u);
+            continue;
+        }
+        const std::uint8_t* r0 = src.At(0, ry.i0);
+        const std::uint8_t* r1 = src.At(0, ry.i1);
+        const float ay = ry.frac;
+        for (int x = 0; x < width; ++x) {
+            const AxisSample& cx = cols[static_cast<std::size_t>(x)];
+            const float coverage = cx.cover * ry.cover;
+            if (coverage <= 0) {
+                row[x] = 0;
+                continue;
+            }
+            const std::uint8_t* q[4] = {
+                r0 + (src.At(cx.i0, 0) - src.px), r0 + (src.At(cx.i1, 0) - src.px),
+                r1 + (src.At(cx.i0, 0) - src.px), r1 + (src.At(cx.i1, 0) - src.px)};
+            row[x] = Bilinear<Texels>(q, cx.frac, ay, coverage, k);
+        }
+    }
+}
+
 } // namespace
 
-void ResampleAffine(const Image& src, const glm::mat2& m, glm::vec2 t, glm::ivec2 origin, int width,
-                    int height, glm::vec4 tint, std::uint32_t* out, int pitch) {
+namespace {
+
+template <class Texels>
+void Resample(const Texels& src, int sw, int sh, const glm::mat2& m, glm::vec2 t, glm::ivec2 origin,
+              int width, int height, glm::vec4 tint, std::uint32_t* out, int pitch) {
     if (width <= 0 || height <= 0 || !out)
         return;
     const float det = m[0][0] * m[1][1] - m[1][0] * m[0][1];
-    if (src.Empty() || std::abs(det) < 1e-12f || !std::isfinite(det)) {
+    if (sw <= 0 || sh <= 0 || std::abs(det) < 1e-12f || !std::isfinite(det)) {
         for (int y = 0; y < height; ++y)
             std::fill_n(out + static_cast<std::ptrdiff_t>(y) * pitch, width, 0u);
         return;
     }
     const glm::mat2 inv = glm::inverse(m);
     const glm::vec2 stepX = inv[0]; // source step per output pixel to the right
-    const int sw = src.width, sh = src.height;
-    const std::uint8_t* px = src.rgba.data();
     const glm::vec4 k = glm::clamp(tint, 0.0f, 1.0f);
 
     // Whole-pixel translation of an unscaled, unrotated source: a tinted copy.
@@ -46,8 +150,10 @@ void ResampleAffine(const Image& src, const glm::mat2& m, glm::vec2 t, glm::ivec
                     row[x] = 0;
                     continue;
                 }
-                const std::uint8_t* p = px + (static_cast<std::size_t>(sy) * sw + sx) * 4;
-                row[x] = p[3] ? Pack(p[0] * kr, p[1] * kg, p[2] * kb, p[3] * ka) : 0u;
+                const std::uint8_t* p = src.At(sx, sy);
+                row[x] = Texels::A(p) ? Pack(Texels::R(p) * kr, Texels::G(p) * kg,
+                                             Texels::B(p) * kb, Texels::A(p) * ka)
+                                      : 0u;
             }
         }
         return;
@@ -57,6 +163,11 @@ void ResampleAffine(const Image& src, const glm::mat2& m, glm::vec2 t, glm::ivec
     const float gx = std::max(1e-12f, std::hypot(inv[0][0], inv[1][0]));
     const float gy = std::max(1e-12f, std::hypot(inv[0][1], inv[1][1]));
     const float fw = static_cast<float>(sw), fh = static_cast<float>(sh);
+    const float k4[4] = {k.r, k.g, k.b, k.a};
+    if (inv[1][0] == 0.0f && inv[0][1] == 0.0f) {
+        ResampleUpright(src, sw, sh, inv, t, origin, width, height, gx, gy, k4, out, pitch);
+        return;
+    }
     for (int y = 0; y < height; ++y) {
         std::uint32_t* row = out + static_cast<std::ptrdiff_t>(y) * pitch;
         glm::vec2 p(origin.x + 0.5f, origin.y + y + 0.5f);
@@ -73,28 +184,26 @@ void ResampleAffine(const Image& src, const glm::mat2& m, glm::vec2 t, glm::ivec
                         sy = std::clamp(s.y - 0.5f, 0.0f, fh - 1);
             const int x0 = static_cast<int>(sx), y0 = static_cast<int>(sy);
             const int x1 = std::min(x0 + 1, sw - 1), y1 = std::min(y0 + 1, sh - 1);
-            const float ax = sx - x0, ay = sy - y0;
-            const float w[4] = {(1 - ax) * (1 - ay), ax * (1 - ay), (1 - ax) * ay, ax * ay};
-            const std::uint8_t* q[4] = {px + (static_cast<std::size_t>(y0) * sw + x0) * 4,
-                                        px + (static_cast<std::size_t>(y0) * sw + x1) * 4,
-                                        px + (static_cast<std::size_t>(y1) * sw + x0) * 4,
-                                        px + (static_cast<std::size_t>(y1) * sw + x1) * 4};
-            float r = 0, g = 0, b = 0, a = 0;
-            for (int i = 0; i < 4; ++i) {
-                const float wa = w[i] * q[i][3];
-                r += q[i][0] * wa;
-                g += q[i][1] * wa;
-                b += q[i][2] * wa;
-                a += wa;
-            }
-            if (a * coverage < 0.5f) {
-                row[x] = 0;
-                continue;
-            }
-            const float ia = 1.0f / a;
-            row[x] = Pack(r * ia * k.r, g * ia * k.g, b * ia * k.b, a * coverage * k.a);
+            const std::uint8_t* q[4] = {src.At(x0, y0), src.At(x1, y0), src.At(x0, y1),
+                                        src.At(x1, y1)};
+            row[x] = Bilinear<Texels>(q, sx - x0, sy - y0, coverage, k4);
         }
     }
+}
+
+} // namespace
+
+void ResampleAffine(const Image& src, const glm::mat2& m, glm::vec2 t, glm::ivec2 origin, int width,
+                    int height, glm::vec4 tint, std::uint32_t* out, int pitch) {
+    Resample(RgbaTexels{src.rgba.data(), src.width}, src.Empty() ? 0 : src.width,
+             src.Empty() ? 0 : src.height, m, t, origin, width, height, tint, out, pitch);
+}
+
+void ResampleAffineAlpha(const std::uint8_t* alpha, int w, int h, const glm::mat2& m, glm::vec2 t,
+                         glm::ivec2 origin, int width, int height, glm::vec4 tint,
+                         std::uint32_t* out, int pitch) {
+    Resample(AlphaTexels{alpha, w}, alpha ? w : 0, alpha ? h : 0, m, t, origin, width, height, tint,
+             out, pitch);
 }
 
 } // namespace engine::gfx

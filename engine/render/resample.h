@@ -16,5 +16,10 @@ namespace engine::gfx {
 void ResampleAffine(const Image& source, const glm::mat2& texelToOutput, glm::vec2 translation,
                     glm::ivec2 origin, int width, int height, glm::vec4 tint, std::uint32_t* out,
                     int pitchPixels);
+// The same for a white texture kept as its w x h alpha bytes alone: bit for bit
+// what its RGBA copy would give.
+void ResampleAffineAlpha(const std::uint8_t* alpha, int w, int h, const glm::mat2& texelToOutput,
+                         glm::vec2 translation, glm::ivec2 origin, int width, int height,
+                         glm::vec4 tint, std::uint32_t* out, int pitchPixels);
 
 } // namespace engine::gfx

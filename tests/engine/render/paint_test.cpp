@@ -4,6 +4,8 @@
 #include "scene_fixture.h"
 
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -100,6 +102,58 @@ TEST_F(Paint, BrushShapesAreasAndEdges) {
     s->Clear();
     s->Paint({0, 0, 0}, 2, red, BrushShape::Square, 0);
     EXPECT_EQ(s->IndexAt(static_cast<int>(texel.x), static_cast<int>(texel.y)), 0);
+}
+
+// Brushes at off-grid centres, radii and turns, on a surface of unequal texel
+// sides, against a painter that tests every texel centre on its own: each row's
+// painted run must end exactly where that test says, with the mask colour, the
+// counts and the changed count following.
+TEST_F(Paint, EveryRowPaintsExactlyTheTexelsItsTestAccepts) {
+    PaintableSurface* s = Floor();
+    s->Resize({97, 61});
+    s->size = {10, 7};
+    const int red = s->AddColor(kRed);
+    struct Case {
+        glm::vec2 at;
+        float radius, rotation;
+        BrushShape shape;
+    };
+    std::vector<Case> cases;
+    for (BrushShape shape : {BrushShape::Circle, BrushShape::Square})
+        for (float rotation : {0.0f, 17.3f, 45.0f, 90.0f, 133.7f, -61.0f, 180.0f})
+            for (float radius : {0.04f, 0.37f, 1.3f, 2.9f})
+                cases.push_back(
+                    {{0.113f * rotation / 10.0f - 1.7f, 0.61f - radius}, radius, rotation, shape});
+    cases.push_back({{4.9f, -3.4f}, 1.1f, 30.0f, BrushShape::Square}); // over a corner
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.shape == BrushShape::Circle ? "circle" : "square") +
+                     " r=" + std::to_string(c.radius) + " turn=" + std::to_string(c.rotation));
+        s->Clear();
+        const int changed = s->Paint({c.at, 0}, c.radius, red, c.shape, c.rotation);
+        glm::vec2 centre;
+        ASSERT_TRUE(s->WorldToTexel({c.at, 0}, centre));
+        const float ux = 10.0f / 97.0f, uy = 7.0f / 61.0f;
+        const float a = glm::radians(c.rotation), ca = std::cos(a), sa = std::sin(a);
+        int want = 0, wrong = 0;
+        for (int y = 0; y < 61; ++y)
+            for (int x = 0; x < 97; ++x) {
+                const float dy = (centre.y - (static_cast<float>(y) + 0.5f)) * uy;
+                const float dx = (static_cast<float>(x) + 0.5f - centre.x) * ux;
+                const float bx = dx * ca + dy * sa, by = -dx * sa + dy * ca;
+                const bool in = c.shape == BrushShape::Circle
+                                    ? dx * dx + dy * dy <= c.radius * c.radius
+                                    : std::abs(bx) <= c.radius && std::abs(by) <= c.radius;
+                want += in;
+                const std::uint8_t* px =
+                    &s->mask().rgba[(static_cast<std::size_t>(y) * 97 + x) * 4];
+                wrong += s->IndexAt(x, y) != (in ? red : 0) || px[0] != (in ? 255 : 0) ||
+                         px[3] != (in ? 255 : 0);
+            }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(changed, want);
+        EXPECT_EQ(s->Count(red), want);
+        EXPECT_EQ(s->Count(0), 97 * 61 - want);
+    }
 }
 
 TEST_F(Paint, BadInputIsLoggedAndHarmless) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
@@ -554,6 +555,158 @@ TEST(RendererQuads, FrameLargerThanTheCacheIsResampledOnce) {
         SCOPED_TRACE(f.green);
         EXPECT_EQ(frame(f.green), f.resampled);
     }
+}
+
+} // namespace
+} // namespace engine::gfx
+
+namespace engine::gfx {
+namespace {
+
+// A white texture keeps only its alpha; the same texels updated in place go
+// back to RGBA. Both must draw the same pixels scaled, turned, tinted, as part
+// of the texture and through the triangle path.
+TEST(RendererQuads, WhiteTexturesKeptAsAlphaDrawAsTheirRgbaCopy) {
+    auto r = Offscreen(200, 200, {200, 200});
+    ASSERT_TRUE(r);
+    Image white(23, 17);
+    for (int y = 0; y < 17; ++y)
+        for (int x = 0; x < 23; ++x)
+            white.Set(x, y, {1, 1, 1, static_cast<float>((x * 7 + y * 13) % 11) / 10.0f});
+    const TextureId alphaOnly = r->CreateTexture(white);
+    const TextureId rgba = r->CreateTexture(white);
+    ASSERT_TRUE(r->UpdateTexture(rgba, white, 0, 0, 23, 17));
+    const glm::vec2 whole[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const glm::vec2 part[4] = {{0.2f, 0.9f}, {0.7f, 0.9f}, {0.7f, 0.3f}, {0.2f, 0.3f}};
+    struct Case {
+        const char* what;
+        glm::vec2 corners[4];
+        const glm::vec2* uv;
+        glm::vec4 tint;
+        bool triangles;
+    };
+    const Case cases[] = {
+        {"upright, scaled",
+         {{10, 10}, {150.5f, 10}, {150.5f, 90.25f}, {10, 90.25f}},
+         whole,
+         {1, 1, 1, 1},
+         false},
+        {"turned and tinted",
+         {{60, 20}, {140, 60}, {110, 130}, {30, 90}},
+         whole,
+         {0.3f, 0.8f, 0.5f, 0.7f},
+         false},
+        {"part of it",
+         {{20, 20}, {120, 20}, {120, 180}, {20, 180}},
+         part,
+         {0.9f, 0.2f, 0.1f, 1},
+         false},
+        {"triangles", {{15, 25}, {170, 30}, {160, 150}, {20, 140}}, whole, {1, 1, 1, 1}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto draw = [&](TextureId id) {
+            r->Clear({0.1f, 0.2f, 0.3f, 1});
+            if (c.triangles) {
+                std::vector<Vertex2D> v;
+                for (int k : {0, 1, 2, 0, 2, 3})
+                    v.push_back({c.corners[k], c.tint, c.uv[k]});
+                r->DrawTriangles(v, {}, id);
+            } else {
+                r->DrawQuad(id, c.corners, c.uv, c.tint);
+            }
+            return r->ReadPixels();
+        };
+        const Image a = draw(alphaOnly);
+        EXPECT_EQ(a.rgba, draw(rgba).rgba);
+        EXPECT_NE(a.rgba, draw(TextureId{}).rgba) << "the texture shows";
+    }
+}
+
+// Draws wait for the end of the frame so that what a later opaque run covers
+// is never drawn; reading the frame after every draw (which draws what waits)
+// must give the same pixels as drawing it all first. The frame mixes
+// see-through and opaque quads, a clip, plain boxes, a texture updated in the
+// middle of the frame and a draw covered exactly by a later one.
+TEST(RendererQuads, DrawsLeftForLaterCoveringChangeNothing) {
+    auto r = Offscreen(160, 120, {160, 120});
+    ASSERT_TRUE(r);
+    auto solid = [](int w, int h, glm::vec4 c, bool soft) {
+        Image img(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool edge = soft && (x < 3 || y < 3 || x >= w - 3 || y >= h - 3);
+                img.Set(x, y, {c.r, c.g, c.b, edge ? c.a * 0.4f : c.a});
+            }
+        return img;
+    };
+    const TextureId glass = r->CreateTexture(solid(40, 30, {0.9f, 0.1f, 0.2f, 0.5f}, true));
+    const TextureId card = r->CreateTexture(solid(50, 40, {0.1f, 0.7f, 0.3f, 1}, true));
+    Image ring = solid(60, 60, {1, 1, 1, 1}, false);
+    for (int y = 20; y < 40; ++y)
+        for (int x = 20; x < 40; ++x)
+            ring.Set(x, y, {0, 0, 0, 0});
+    const TextureId hole = r->CreateTexture(ring);
+    const glm::vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    auto quad = [&](TextureId id, glm::vec2 a, glm::vec2 b, glm::vec4 tint) {
+        const glm::vec2 p[4] = {a, {b.x, a.y}, b, {a.x, b.y}};
+        r->DrawQuad(id, p, uv, tint);
+    };
+    auto frame = [&](bool readEach) {
+        for (int y = 20; y < 40; ++y)
+            for (int x = 20; x < 40; ++x)
+                ring.Set(x, y, {0, 0, 0, 0});
+        r->UpdateTexture(hole, ring, 20, 20, 20, 20);
+        r->Clear({0.2f, 0.2f, 0.6f, 1});
+        std::vector<std::function<void()>> steps = {
+            [&] {
+                quad(glass, {5, 5}, {105, 85}, {1, 1, 1, 1});
+            },
+            [&] {
+                quad(card, {20, 10}, {90, 70}, {1, 1, 1, 1});
+            },
+            [&] {
+                quad(glass, {30, 30}, {150, 110}, {0.5f, 1, 1, 0.8f});
+            },
+            [&] {
+                r->FillRect({0, 0, 60, 40}, {1, 1, 0, 0.3f});
+            },
+            [&] {
+                quad(hole, {40, 20}, {130, 110}, {1, 1, 1, 1});
+            },
+            [&] {
+                for (int y = 20; y < 40; ++y) // the hole painted over mid-frame
+                    for (int x = 20; x < 40; ++x)
+                        ring.Set(x, y, {1, 0, 1, 1});
+                r->UpdateTexture(hole, ring, 20, 20, 20, 20);
+            },
+            [&] {
+                r->SetClipRect(Rect{0, 0, 45, 120});
+            },
+            [&] {
+                quad(card, {0, 50}, {160, 120}, {0.8f, 0.8f, 1, 1});
+            },
+            [&] { r->SetClipRect(std::nullopt); },
+            [&] {
+                quad(hole, {70, 5}, {160, 95}, {0.2f, 0.9f, 0.9f, 1});
+            },
+            [&] {
+                r->FillRect({70, 60, 40, 30}, {0, 0, 0, 1});
+            },
+            [&] {
+                quad(glass, {60, 50}, {125, 100}, {1, 1, 1, 1});
+            },
+        };
+        for (auto& step : steps) {
+            step();
+            if (readEach)
+                r->ReadPixels();
+        }
+        return r->ReadPixels();
+    };
+    frame(false); // every instance made: both runs below meet the same cache
+    const Image drawnAtOnce = frame(false);
+    EXPECT_EQ(drawnAtOnce.rgba, frame(true).rgba);
 }
 
 } // namespace
