@@ -40,6 +40,7 @@
 #include "services/revive/revival_bot_mode.h"
 #include "shell/brimo_manager.h"
 #include "shell/mode_game_sheet.h"
+#include "shell/panels/in_game_panel.h"
 #include "shell/panels/shell_panels.h"
 #include "shell/shell_templates.h"
 #include "shell/ui_manager_brimo.h"
@@ -459,8 +460,20 @@ engine::RunHooks GameApp::Hooks() {
         if (auto* rs = engine::RenderSystem::Find(w))
             rs->DetachWindow();
     };
-    h.screenshot = [](engine::World& w, const std::string& file) {
-        return engine::RenderSystem::Install(w).Screenshot(w, file);
+    h.screenshot = [s](engine::World& w, const std::string& file) {
+        const glm::ivec2 crop{s->options.cropWidth, s->options.cropHeight};
+        // A cropped shot is a card picture: the game alone, without the shell's bar.
+        engine::Object* bar = nullptr;
+        if (crop.x > 0)
+            if (auto* panel = w.FindObjectOfType<Brimo::InGamePanel>();
+                panel && panel->object().activeSelf())
+                bar = &panel->object();
+        if (bar)
+            bar->SetActive(false);
+        const bool ok = engine::RenderSystem::Install(w).Screenshot(w, file, crop);
+        if (bar)
+            bar->SetActive(true);
+        return ok;
     };
     return h;
 }

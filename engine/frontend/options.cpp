@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr int kMinSide = 100, kMaxSide = 8192;
+constexpr int kMinSide = 100, kMaxSide = 8192, kMinCrop = 16;
 
 bool AllDigits(const std::string& s) {
     return !s.empty() &&
@@ -18,17 +18,17 @@ bool AllDigits(const std::string& s) {
 }
 
 // Reads "WIDTHxHEIGHT"; both sides whole numbers within the window limits.
-std::string ReadSize(const std::string& v, int& w, int& h) {
-    const std::string bad = "takes WIDTHxHEIGHT, each side " + std::to_string(kMinSide) + " to " +
+std::string ReadSize(const std::string& v, int& w, int& h, int minSide = kMinSide) {
+    const std::string bad = "takes WIDTHxHEIGHT, each side " + std::to_string(minSide) + " to " +
                             std::to_string(kMaxSide) + " pixels (got '" + v + "')";
     const auto x = v.find_first_of("xX");
     if (x == std::string::npos)
         return bad;
-    auto whole = [](const std::string& s, int& out) {
+    auto whole = [minSide](const std::string& s, int& out) {
         if (!AllDigits(s))
             return false;
         auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-        return ec == std::errc() && p == s.data() + s.size() && out >= kMinSide && out <= kMaxSide;
+        return ec == std::errc() && p == s.data() + s.size() && out >= minSide && out <= kMaxSide;
     };
     if (!whole(v.substr(0, x), w) || !whole(v.substr(x + 1), h))
         return bad;
@@ -59,8 +59,8 @@ CLI::Validator Seconds() {
 struct Parser {
     CLI::App app{"Twinfold: party duels for one shared screen.", "twinfold"};
     RunOptions o;
-    std::string size, seedText;
-    CLI::Option *seconds, *seed, *game, *rival, *level, *shot, *at, *sizeOpt;
+    std::string size, seedText, crop;
+    CLI::Option *seconds, *seed, *game, *rival, *level, *shot, *at, *sizeOpt, *cropOpt;
     double secondsValue = 0;
 
     Parser() {
@@ -89,6 +89,9 @@ struct Parser {
         at = app.add_option("--at", o.screenshotAt, "the simulated time of --screenshot")
                  ->type_name("T")
                  ->check(Seconds());
+        cropOpt = app.add_option("--screenshot-crop", crop,
+                                 "write the middle of the frame at that aspect, scaled to WxH")
+                      ->type_name("WxH");
         app.add_flag("--list-games", o.listGames,
                      "print ID, name, kind and playable|missing per catalogue entry");
         sizeOpt = app.add_option("--size", size, "window size (default 540x960)")->type_name("WxH");
@@ -96,6 +99,7 @@ struct Parser {
                      "information lines on standard error too (they always go to the log file)");
         // The options below need another one: said at parse time, not after loading.
         at->needs(shot);
+        cropOpt->needs(shot);
         rival->needs(game);
         level->needs(game);
         app.get_formatter()->column_width(34);
@@ -146,6 +150,9 @@ struct Parser {
         if (sizeOpt->count())
             if (std::string why = ReadSize(size, o.width, o.height); !why.empty())
                 return "--size: " + why;
+        if (cropOpt->count())
+            if (std::string why = ReadSize(crop, o.cropWidth, o.cropHeight, kMinCrop); !why.empty())
+                return "--screenshot-crop: " + why;
         return {};
     }
 };

@@ -19,6 +19,7 @@ struct RunOptions {
     bool monkey = false;
     std::string screenshot;
     double screenshotAt = 0;
+    int cropWidth = 0, cropHeight = 0; // --screenshot-crop: the middle, scaled to this
     bool listGames = false;
     bool verbose = false; // information lines on standard error too
     bool help = false;
