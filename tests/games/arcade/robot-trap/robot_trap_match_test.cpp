@@ -3,8 +3,8 @@
 #include "robot_trap_fixture.h"
 
 #include "engine/input/monkey.h"
-#include "engine/ui/joystick.h"
 #include "engine/log/log.h"
+#include "engine/ui/joystick.h"
 
 #include "engine/assets/record_reader.h"
 
