@@ -21,11 +21,12 @@ std::filesystem::path FreshDir() {
     return std::filesystem::temp_directory_path() / ("tf-app-" + std::to_string(rng()));
 }
 
-// Runs `args` as they stand; `withLog` keeps standard error in the output.
-Result RunCommand(const std::string& args, bool withLog) {
+// Runs `args` as they stand; `withLog` keeps standard error in the output; `env`
+// goes before the command ("NAME=value ").
+Result RunCommand(const std::string& args, bool withLog, const std::string& env = "") {
     // The window must never open on a test machine that has a display.
-    const std::string cmd = "SDL_VIDEODRIVER=dummy " + std::string(TWINFOLD_BINARY) + " " + args +
-                            (withLog ? " 2>&1" : " 2>/dev/null");
+    const std::string cmd = env + "SDL_VIDEODRIVER=dummy " + std::string(TWINFOLD_BINARY) + " " +
+                            args + (withLog ? " 2>&1" : " 2>/dev/null");
     Result r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p)
@@ -142,6 +143,17 @@ TEST(Binary, UnusableRunsAreRefusedBeforeAnythingPlays) {
         EXPECT_EQ(r.out.find("scene index=1"), std::string::npos) << r.out;
     }
     std::filesystem::remove(blocker);
+}
+
+// A catalogue that yields no rows lists nothing and says so.
+TEST(Binary, ListingAnEmptyCatalogueFails) {
+    const auto assets = FreshDir();
+    std::filesystem::create_directories(assets / "catalogue");
+    std::ofstream(assets / "catalogue" / "SerializableSet.json") << "{\"ModeGames\": []}\n";
+    const Result r = RunCommand("--list-games", true, "TWINFOLD_ASSETS=" + assets.string() + " ");
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("no rows"), std::string::npos) << r.out;
+    std::filesystem::remove_all(assets);
 }
 
 // Information lines stay off standard error unless asked for, and always reach
