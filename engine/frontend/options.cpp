@@ -6,6 +6,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -97,12 +98,7 @@ struct Parser {
         sizeOpt = app.add_option("--size", size, "window size (default 540x960)")->type_name("WxH");
         app.add_flag("--verbose", o.verbose,
                      "information lines on standard error too (they always go to the log file)");
-        // The options below need another one: said at parse time, not after loading.
-        at->needs(shot);
-        cropOpt->needs(shot);
-        rival->needs(game);
-        level->needs(game);
-        app.get_formatter()->column_width(34);
+        app.get_formatter()->column_width(40);
     }
 
     // CLI11 hands an option its next word even when that word is another option
@@ -120,6 +116,12 @@ struct Parser {
 
     // Checks that need more than one option; empty when the run can use them.
     std::string Check() {
+        // Options that need another one: said at parse time, not after loading.
+        for (const auto& [opt, needed, name] :
+             {std::tuple{at, shot, "--screenshot"}, std::tuple{cropOpt, shot, "--screenshot"},
+              std::tuple{rival, game, "--game"}, std::tuple{level, game, "--game"}})
+            if (opt->count() && !needed->count())
+                return opt->get_name() + ": needs " + name;
         if (seconds->count())
             o.seconds = secondsValue;
         o.seedGiven = seed->count() > 0;
