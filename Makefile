@@ -10,7 +10,10 @@ build: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
-play: build
+# Only the game binary: the tests and benchmarks build with their own targets.
+play: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target twinfold
 	$(BIN)
 
 test: deps

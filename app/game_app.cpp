@@ -41,15 +41,19 @@
 #include "services/revive/revival_bot_mode.h"
 #include "shell/brimo_manager.h"
 #include "shell/mode_game_sheet.h"
+#include "shell/panels/in_game_panel.h"
 #include "shell/panels/shell_panels.h"
 #include "shell/shell_templates.h"
 #include "shell/ui_manager_brimo.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <set>
 
 namespace app {
 
@@ -145,6 +149,70 @@ struct GameApp::State {
     }
 };
 
+namespace {
+// An all-digit --game is an id; one past int matches nothing.
+ModeGameSheet::Ptr FindEntryIn(const std::vector<ModeGameSheet::Ptr>& rows,
+                               const std::string& want) {
+    const bool numeric =
+        !want.empty() &&
+        std::all_of(want.begin(), want.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+    int id = -1;
+    if (numeric) {
+        auto [p, ec] = std::from_chars(want.data(), want.data() + want.size(), id);
+        if (ec != std::errc() || p != want.data() + want.size())
+            return nullptr;
+    }
+    for (const auto& e : rows) {
+        if (!e)
+            continue;
+        if (numeric ? e->idPrefab == id : NormalizeGameName(e->name) == NormalizeGameName(want))
+            return e;
+    }
+    return nullptr;
+}
+
+// Why --game cannot be played as asked, or empty. `hasTemplate` says whether the
+// world holds the template a catalogue row names.
+std::string RefuseEntry(const ModeGameSheet::Ptr& e, const engine::RunOptions& options,
+                        const std::string& ref, bool hasTemplate) {
+    if (!e)
+        return "no catalogue entry matches --game " + options.game;
+    if (!e->isActive || ref.empty() || !hasTemplate)
+        return "'" + e->name + "' is not playable in this build (" +
+               (e->isActive ? "no template '" + ref + "'" : "inactive entry") + ")";
+    if (options.rival == "bot" && !e->Bot)
+        return "'" + e->name + "' has no bot";
+    return {};
+}
+} // namespace
+
+namespace {
+// The catalogue as home will read it (a repeated id keeps its first row), read
+// without filling the shared dictionary home builds later.
+struct Catalogue {
+    std::vector<ModeGameSheet::Ptr> rows;
+    std::optional<Brimo::Data::Scriptable::PartPrefabs> modes;
+    bool read = false;
+
+    static Catalogue Load() {
+        Catalogue c;
+        auto set = SerializableSet::Load("catalogue/SerializableSet");
+        c.modes = Brimo::Data::Scriptable::PartPrefabs::Load("catalogue/ModeGames");
+        c.read = set.has_value();
+        if (!set)
+            return c;
+        std::set<int> seen;
+        for (const auto& row : set->ModeGames)
+            if (seen.insert(row.idPrefab).second)
+                c.rows.push_back(std::make_shared<ModeGameSheet>(row));
+        return c;
+    }
+    std::string Reference(const ModeGameSheet& e) const {
+        return modes ? modes->AssetReferenceAt(e.idPrefab) : "";
+    }
+};
+} // namespace
+
 GameApp::GameApp(engine::RunOptions options) : s_(std::make_unique<State>()) {
     s_->options = std::move(options);
 }
@@ -209,7 +277,8 @@ void GameApp::State::Setup(engine::World& w) {
     // placeholder shows is written to the log even after home switches it off.
     if (options.headless)
         adLogSink = engine::Log::AddSink([](const engine::LogLine& line) {
-            if (engine::Log::Enabled() || line.text.rfind(kAdShownPrefix, 0) != 0)
+            if (engine::Log::Echoes(engine::LogLevel::Info) ||
+                line.text.rfind(kAdShownPrefix, 0) != 0)
                 return;
             const engine::World* now = engine::World::Current();
             std::fprintf(stderr, "[info] %s t=%.2f\n", line.text.c_str(),
@@ -220,21 +289,20 @@ void GameApp::State::Setup(engine::World& w) {
     // No tutorial server is configured offline: the rival panel checks no video.
     Brimo::RegisterShellPanels(w, {&p.consent, &p.web, ""});
     games::RegisterAll(w);
+    // A --game the run cannot play is said now, not after the loading waits.
+    if (!options.game.empty()) {
+        const Catalogue c = Catalogue::Load();
+        const ModeGameSheet::Ptr e = FindEntryIn(c.rows, options.game);
+        const std::string ref = e ? c.Reference(*e) : "";
+        if (std::string why = RefuseEntry(e, options, ref, w.HasTemplate(ref)); !why.empty())
+            return Fail(why);
+    }
     Brimo::RegisterShellScenes(w);
     w.LoadScene(0);
 }
 
 ModeGameSheet::Ptr GameApp::State::FindEntry() const {
-    const std::string& want = options.game;
-    const bool numeric = !want.empty() && std::all_of(want.begin(), want.end(), ::isdigit);
-    for (const auto& e : ModeGameSheet::GetDictionary()) {
-        if (!e)
-            continue;
-        if (numeric ? e->idPrefab == std::stoi(want)
-                    : NormalizeGameName(e->name) == NormalizeGameName(want))
-            return e;
-    }
-    return nullptr;
+    return FindEntryIn(ModeGameSheet::GetDictionary(), options.game);
 }
 
 // Starts the entry as a card tap does: the entry becomes current, then the rival
@@ -243,17 +311,12 @@ void GameApp::State::StartGame(engine::World& w) {
     started = true;
     auto* m = manager.Find(w);
     ModeGameSheet::Ptr e = FindEntry();
-    if (!e)
-        return Fail("no catalogue entry matches --game " + options.game);
-    const std::string ref = m->ModeGames.AssetReferenceAt(e->idPrefab);
-    if (!e->isActive || ref.empty() || !w.HasTemplate(ref))
-        return Fail("'" + e->name + "' is not playable in this build (" +
-                    (e->isActive ? "no template '" + ref + "'" : "inactive entry") + ")");
+    const std::string ref = e ? m->ModeGames.AssetReferenceAt(e->idPrefab) : "";
+    if (std::string why = RefuseEntry(e, options, ref, w.HasTemplate(ref)); !why.empty())
+        return Fail(why);
     std::string rival = options.rival;
     if (rival.empty())
         rival = e->Bot ? "friend" : "one";
-    if (rival == "bot" && !e->Bot)
-        return Fail("'" + e->name + "' has no bot");
     m->currentMode = e;
     if (rival == "friend") {
         m->PvsP = true;
@@ -375,6 +438,10 @@ void GameApp::State::AfterFrame(engine::World& w) {
         if (homeSeen && w.clock().unscaledTime - homeAt >= 1.0)
             StartGame(w);
     }
+    // The start went back home (the template failed to build): nothing will play.
+    if (started && !matchOn && !endedAt && exitCode == 0)
+        if (auto* m = manager.Find(w); m && m->failedStarts > 0)
+            Fail("'" + options.game + "' could not be started; see the error above");
     WatchReport(w);
     if (!options.game.empty() && engine::Application::Headless())
         AnswerPopups(w);
@@ -400,8 +467,20 @@ engine::RunHooks GameApp::Hooks() {
         if (auto* rs = engine::RenderSystem::Find(w))
             rs->DetachWindow();
     };
-    h.screenshot = [](engine::World& w, const std::string& file) {
-        return engine::RenderSystem::Install(w).Screenshot(w, file);
+    h.screenshot = [s](engine::World& w, const std::string& file) {
+        const glm::ivec2 crop{s->options.cropWidth, s->options.cropHeight};
+        // A cropped shot is a card picture: the game alone, without the shell's bar.
+        engine::Object* bar = nullptr;
+        if (crop.x > 0)
+            if (auto* panel = w.FindObjectOfType<Brimo::InGamePanel>();
+                panel && panel->object().activeSelf())
+                bar = &panel->object();
+        if (bar)
+            bar->SetActive(false);
+        const bool ok = engine::RenderSystem::Install(w).Screenshot(w, file, crop);
+        if (bar)
+            bar->SetActive(true);
+        return ok;
     };
     return h;
 }
@@ -409,22 +488,21 @@ engine::RunHooks GameApp::Hooks() {
 int GameApp::ListGames() {
     engine::World w;
     games::RegisterAll(w);
-    auto set = SerializableSet::Load("catalogue/SerializableSet");
-    auto modes = Brimo::Data::Scriptable::PartPrefabs::Load("catalogue/ModeGames");
-    if (!set) {
-        std::fprintf(stderr, "twinfold: the catalogue could not be read\n");
+    const Catalogue c = Catalogue::Load();
+    if (!c.read) {
+        engine::Log::Error("twinfold: the catalogue could not be read");
         return 1;
     }
-    Deserializer::Deserialize(*set);
-    for (const auto& e : ModeGameSheet::GetDictionary()) {
-        if (!e)
-            continue;
-        const std::string ref = modes ? modes->AssetReferenceAt(e->idPrefab) : "";
+    if (c.rows.empty()) {
+        engine::Log::Error("twinfold: the catalogue has no rows");
+        return 1;
+    }
+    for (const auto& e : c.rows) {
+        const std::string ref = c.Reference(*e);
         const bool playable = e->isActive && !ref.empty() && w.HasTemplate(ref);
         std::printf("%d\t%s\t%s\t%s\n", e->idPrefab, e->name.c_str(), e->kind.c_str(),
                     playable ? "playable" : "missing");
     }
-    Deserializer::Release();
     return 0;
 }
 

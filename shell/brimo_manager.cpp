@@ -159,6 +159,7 @@ void BrimoManager::OnGameArrived(engine::Object* game, int request) {
 
 void BrimoManager::ReturnHome(const std::string& why) {
     engine::Log::Error(why);
+    ++failedStarts;
     ++loadRequest_;
     DestroyGame();
     StopPlayTimeCounter();

@@ -50,6 +50,9 @@ public:
     float timeRatingCheck = 0;
     bool UseReduceWinPoint = true;
     bool isAwardedAfterDead = false;
+    // Starts that went back home instead of reaching play (no template, a build
+    // that failed); the binary's --game driver fails its run on one.
+    int failedStarts = 0;
 
     // A match.
     void OnStartModeGame();

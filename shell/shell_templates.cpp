@@ -1,5 +1,6 @@
 #include "shell/shell_templates.h"
 
+#include "shell/back_key.h"
 #include "shell/brimo_manager.h"
 #include "shell/countdown_panel.h"
 #include "shell/game_data_handler.h"
@@ -45,6 +46,7 @@ std::vector<Sound> ShellSoundTable() {
 void RegisterShellTemplates(engine::World& world) {
     world.RegisterTemplate(GameInit::kUIManagerTemplate, [](engine::World&, engine::Object& root) {
         root.AddComponent<UIManagerBrimo>();
+        root.AddComponent<BackKey>();
     });
     world.RegisterTemplate(GameInit::kSoundManagerTemplate,
                            [](engine::World&, engine::Object& root) {

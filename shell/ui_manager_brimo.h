@@ -5,6 +5,7 @@
 // A listener adds its handler when its object is created (and removes it when
 // destroyed where it may die first); a raiser invokes the list; handlers run in
 // subscription order and one that throws is logged while the rest still run.
+#include "shell/card_pictures.h"
 #include "shell/part_prefabs.h"
 #include "shell/types.h"
 
@@ -68,6 +69,9 @@ public:
     void SetActiveLoadingModeGamePanel(bool active);
     // Showing hides the cover again once the manager's state changes.
     void SetActiveLoading(bool active);
+
+    // The game cards' pictures, read once for the whole run.
+    CardPictures cardPictures;
 
 protected:
     void Awake() override;

@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = engine::ParseOptions(args, error);
     if (!options) {
-        std::fprintf(stderr, "twinfold: %s\n%s", error.c_str(), engine::UsageText().c_str());
+        std::fprintf(stderr, "twinfold: %s\nRun twinfold --help for every option.\n",
+                     error.c_str());
         return 2;
     }
     if (options->help) {

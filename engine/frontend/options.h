@@ -19,13 +19,19 @@ struct RunOptions {
     bool monkey = false;
     std::string screenshot;
     double screenshotAt = 0;
+    int cropWidth = 0, cropHeight = 0; // --screenshot-crop: the middle, scaled to this
     bool listGames = false;
+    bool verbose = false; // information lines on standard error too
     bool help = false;
     int width = 540, height = 960;
 };
 
+// The longest run --seconds and --at accept (about 115 days): longer is a typo.
+inline constexpr double kMaxRunSeconds = 1e7;
+
 // Parses argv; on a bad option returns nullopt and fills `error`.
 std::optional<RunOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
+// One line per option.
 std::string UsageText();
 
 } // namespace engine

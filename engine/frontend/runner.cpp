@@ -7,7 +7,14 @@
 #include "engine/log/log.h"
 #include "engine/random/random.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -21,12 +28,67 @@ void ReportEnd(const World& w) {
     RunReport::Line(buf);
 }
 
+// Every log line of the run, information included, in the data folder: the
+// place to look when standard error showed only warnings and errors.
+class LogFile {
+public:
+    static constexpr const char* kName = "twinfold.log";
+
+    // Empty `why` when the file is open; the data folder cannot be written otherwise.
+    explicit LogFile(const std::filesystem::path& dir, std::string& why) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(dir, ec)) {
+            why = "it cannot be created";
+            return;
+        }
+        const auto file = dir / kName;
+        const int fd =
+            ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 || !(out_ = ::fdopen(fd, "w"))) {
+            why = std::string("cannot write ") + file.string() + ": " + std::strerror(errno);
+            if (fd >= 0)
+                ::close(fd);
+            return;
+        }
+        sink_ = Log::AddSink([this](const LogLine& line) {
+            std::lock_guard lock(mutex_);
+            std::fprintf(out_, "%s%s\n", Log::Prefix(line.level), line.text.c_str());
+            std::fflush(out_);
+        });
+    }
+    ~LogFile() {
+        if (sink_ >= 0)
+            Log::RemoveSink(sink_);
+        if (out_)
+            std::fclose(out_);
+    }
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+
+private:
+    std::mutex mutex_;
+    std::FILE* out_ = nullptr;
+    int sink_ = -1;
+};
+
 } // namespace
 
 int Run(const RunOptions& o, const RunHooks& hooks) {
     RunReport::SetPrint(true);
     if (!o.dataDir.empty())
         Application::SetDataPath(o.dataDir);
+    Log::SetEchoInfo(o.verbose);
+    if (!o.headless && !DisplayAvailable())
+        return 1;
+    // Nothing is played when nothing could be saved.
+    std::string why;
+    const auto dataPath = Application::DataPath();
+    LogFile logFile(dataPath, why);
+    if (!why.empty()) {
+        Log::Error("twinfold: the data folder " + dataPath.string() + " cannot be used (" + why +
+                   "); nothing would be saved, so the run stops");
+        return 1;
+    }
     Random::SeedAll(o.seedGiven ? o.seed : 1);
     Application::SetHeadless(o.headless);
 

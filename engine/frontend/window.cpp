@@ -26,9 +26,35 @@ int FingerId(SDL_FingerID id) {
 }
 } // namespace
 
+bool IsWindowlessVideoDriver(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
+namespace {
+constexpr const char* kNeedsDisplay =
+    "twinfold: the window needs a display, and none was found. Run it on a desktop, under a "
+    "virtual display (xvfb-run -s '-screen 0 "
+    "1080x1920x24' build/release/bin/twinfold), or headless with --headless";
+} // namespace
+
+bool DisplayAvailable() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string(kNeedsDisplay) + " (" + SDL_GetError() + ")");
+        return false;
+    }
+    // Without a display SDL falls back to a driver that shows nothing, and the run
+    // would go on with no window at all.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool shown = driver && !IsWindowlessVideoDriver(driver);
+    if (!shown)
+        Log::Error(kNeedsDisplay);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return shown;
+}
+
 int RunWindow(World& world, const RunOptions& o, const RunHooks& hooks) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error(std::string("cannot open a window: ") + SDL_GetError());
+        Log::Error(std::string(kNeedsDisplay) + " (" + SDL_GetError() + ")");
         return 1;
     }
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -100,6 +126,14 @@ int RunWindow(World& world, const RunOptions& o, const RunHooks& hooks) {
                              WindowToScreen({e.button.x, e.button.y}, winSize(), logical)});
                 }
                 break;
+            case SDL_MOUSEWHEEL: {
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                const float notches = static_cast<float>(e.wheel.y) *
+                                      (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+                in.PushScroll(WindowToScreen({mx, my}, winSize(), logical), notches);
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {

@@ -4,12 +4,20 @@
 #include "engine/frontend/runner.h"
 
 #include <glm/vec2.hpp>
+#include <string_view>
 
 namespace engine {
 
 class World;
 
 int RunWindow(World& world, const RunOptions& options, const RunHooks& hooks);
+
+// False, with an error line saying how to get one, when no display can show the
+// window; asked before anything is built.
+bool DisplayAvailable();
+
+// SDL's drivers that open no visible window (picked when there is no display).
+bool IsWindowlessVideoDriver(std::string_view driver);
 
 // Maps a window pixel (origin top-left) to the logical screen (origin bottom-left)
 // for a window of `win` pixels showing a letterboxed `logical` screen.

@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include <utility>
+
 #include "engine/log/log.h"
 
 #include <algorithm>
@@ -153,8 +155,15 @@ bool InputSystem::ApplyKey(const KeyEvent& e) {
     return true;
 }
 
+void InputSystem::PushScroll(glm::vec2 at, float notches) {
+    scroll_queued_ += notches;
+    scroll_queued_at_ = at;
+}
+
 void InputSystem::BeginFrame(float unscaledDt) {
     time_ += unscaledDt;
+    scroll_ = std::exchange(scroll_queued_, 0.0f);
+    scroll_at_ = scroll_queued_at_;
 
     // Pointers: drop last frame's lifts, then apply carried and new events in order.
     // Once one event of a pointer waits, its later events wait too, keeping order.

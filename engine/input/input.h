@@ -47,6 +47,8 @@ public:
 
     void Push(const PointerEvent& event);
     void PushKey(int keycode, bool down);
+    // Mouse wheel notches at a screen point (positive: away from the user).
+    void PushScroll(glm::vec2 at, float notches);
     // Turns the events pushed since the last frame into this frame's touches and keys.
     // A press and release inside one frame shows as Began now and Ended next frame.
     void BeginFrame(float unscaledDt);
@@ -72,6 +74,10 @@ public:
     bool GetKey(KeyCode key) const { return GetKey(static_cast<int>(key)); }
     bool GetKeyDown(KeyCode key) const { return GetKeyDown(static_cast<int>(key)); }
     bool GetKeyUp(KeyCode key) const { return GetKeyUp(static_cast<int>(key)); }
+
+    // The wheel notches of this frame and where the pointer stood.
+    float scrollNotches() const { return scroll_; }
+    glm::vec2 scrollPosition() const { return scroll_at_; }
 
     // The system the static `Input` calls read (set by the run loop).
     static InputSystem* Active();
@@ -115,6 +121,8 @@ private:
     bool mouse_held_ = false, mouse_down_ = false, mouse_up_ = false;
     std::vector<KeyEvent> key_queue_, key_carried_;
     std::vector<int> keys_held_, keys_down_, keys_up_;
+    float scroll_ = 0.0f, scroll_queued_ = 0.0f;
+    glm::vec2 scroll_at_{0.0f}, scroll_queued_at_{0.0f};
 };
 
 // The engine's static input calls, answered by InputSystem::Active() (none: no

@@ -10,6 +10,7 @@ struct LogState {
     std::mutex mutex;
     bool enabled = true;
     bool echo = true;
+    bool echoInfo = true;
     int next_id = 1;
     std::vector<std::pair<int, Log::Sink>> sinks;
 };
@@ -19,7 +20,15 @@ LogState& State() {
     return s;
 }
 
-const char* Prefix(LogLevel level) {
+// Errors pass the game's switch so failures never go unseen.
+bool EchoesLocked(const LogState& s, LogLevel level) {
+    return s.echo && (s.enabled || level == LogLevel::Error) &&
+           (s.echoInfo || level != LogLevel::Info);
+}
+
+} // namespace
+
+const char* Log::Prefix(LogLevel level) {
     switch (level) {
     case LogLevel::Info:
         return "[info] ";
@@ -30,8 +39,6 @@ const char* Prefix(LogLevel level) {
     }
     return "";
 }
-
-} // namespace
 
 void Log::Info(std::string_view text) {
     Write(LogLevel::Info, text);
@@ -49,7 +56,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     bool print = false;
     {
         std::lock_guard lock(s.mutex);
-        print = s.echo && (s.enabled || level == LogLevel::Error);
+        print = EchoesLocked(s, level);
         sinks.reserve(s.sinks.size());
         for (auto& [id, sink] : s.sinks)
             sinks.push_back(sink);
@@ -75,6 +82,17 @@ bool Log::Enabled() {
 void Log::SetEcho(bool on) {
     std::lock_guard lock(State().mutex);
     State().echo = on;
+}
+
+void Log::SetEchoInfo(bool on) {
+    std::lock_guard lock(State().mutex);
+    State().echoInfo = on;
+}
+
+bool Log::Echoes(LogLevel level) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return EchoesLocked(s, level);
 }
 
 int Log::AddSink(Sink sink) {

@@ -30,6 +30,14 @@ public:
     // Lines go to stderr unless silenced (tests and the headless runner keep stdout
     // for the run report).
     static void SetEcho(bool on);
+    // Information lines reach stderr only with this on (the binary's --verbose), so
+    // warnings and errors stand out; sinks still get them.
+    static void SetEchoInfo(bool on);
+    // Whether a line of `level` would be written to stderr now.
+    static bool Echoes(LogLevel level);
+
+    // "[info] ", "[warn] " or "[error] ", as stderr shows them.
+    static const char* Prefix(LogLevel level);
 
     // A sink sees every line whatever the switch says.
     using Sink = std::function<void(const LogLine&)>;

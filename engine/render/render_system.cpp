@@ -4,6 +4,7 @@
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_order.h"
+#include "engine/render/image_file.h"
 #include "engine/render/light.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/sprite_cache.h"
@@ -87,7 +88,7 @@ void RenderSystem::Render(World& world) {
     }
 }
 
-bool RenderSystem::Screenshot(World& world, const std::string& path) {
+bool RenderSystem::Screenshot(World& world, const std::string& path, glm::ivec2 crop) {
     if (!offscreen_) {
         glm::ivec2 s = screenshotSize;
         if (s.x < 1 || s.y < 1 || s.x > kMaxOutputSide || s.y > kMaxOutputSide) {
@@ -99,6 +100,8 @@ bool RenderSystem::Screenshot(World& world, const std::string& path) {
             return false;
     }
     DrawFrame(world, *offscreen_, *offscreenCache_);
+    if (crop.x > 0 && crop.y > 0)
+        return gfx::SavePng(gfx::CropScaled(offscreen_->ReadPixels(), crop.x, crop.y), path);
     return offscreen_->SavePng(path);
 }
 

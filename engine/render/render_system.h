@@ -45,7 +45,8 @@ public:
     // Output size of an offscreen target made on demand by Screenshot.
     glm::ivec2 screenshotSize{540, 960};
     // Renders the world's current state offscreen and writes a PNG.
-    bool Screenshot(World& world, const std::string& path);
+    // `crop` (when not zero): the middle of the frame at that aspect, scaled to it.
+    bool Screenshot(World& world, const std::string& path, glm::ivec2 crop = {0, 0});
 
     // Draws one frame on renderer() and presents it (the world's render phase).
     void Render(World& world) override;

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/log/log.h"
+#include "engine/render/image_file.h"
 #include "engine/render/renderer_impl.h"
 #include "engine/render/resample.h"
 
@@ -854,22 +855,7 @@ Image Renderer::ReadPixels() const {
 }
 
 bool Renderer::SavePng(const std::string& path) const {
-    Image img = ReadPixels();
-    if (img.Empty())
-        return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32,
-                                                        img.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) {
-        Log::Error(std::string("Screenshot surface failed: ") + SDL_GetError());
-        return false;
-    }
-    int rc = IMG_SavePNG(s, path.c_str());
-    SDL_FreeSurface(s);
-    if (rc != 0) {
-        Log::Error("Screenshot not written to " + path + ": " + IMG_GetError());
-        return false;
-    }
-    return true;
+    return gfx::SavePng(ReadPixels(), path);
 }
 
 void Renderer::SetTransform(const glm::mat3& t) {

@@ -204,6 +204,17 @@ void ScrollRect::OnEndDrag(const PointerEventData& e) {
     dragging_ = false;
 }
 
+void ScrollRect::Scroll(float notches) {
+    if (!content || dragging_ || !std::isfinite(notches) || notches == 0)
+        return;
+    const float step = notches * scrollSensitivity;
+    // A vertical list's start is its top; a horizontal one's is its left.
+    glm::vec2 delta = vertical ? glm::vec2(0.0f, -step) : glm::vec2(horizontal ? step : 0.0f, 0.0f);
+    delta += OutOfBounds(delta);
+    velocity_ = glm::vec2(0.0f);
+    MoveContent(delta);
+}
+
 void ScrollRect::MoveContent(glm::vec2 delta) {
     if (!content || delta == glm::vec2(0.0f) || !Finite(delta))
         return;

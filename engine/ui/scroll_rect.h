@@ -31,8 +31,13 @@ public:
     MovementType movementType = MovementType::Elastic;
     float elasticity = 0.1f; // seconds to spring back (smooth damp time)
     bool inertia = true;
-    float decelerationRate = 0.135f; // velocity kept after one second
-    Event<glm::vec2> onValueChanged; // the normalised position, when it moves
+    float decelerationRate = 0.135f;  // velocity kept after one second
+    Event<glm::vec2> onValueChanged;  // the normalised position, when it moves
+    float scrollSensitivity = 160.0f; // reference pixels per wheel notch
+
+    // Wheel notches (positive: away from the user, towards the start of the
+    // list) move the content at once, kept within its range unless unrestricted.
+    void Scroll(float notches);
 
     glm::vec2 velocity() const { return velocity_; }
     void setVelocity(glm::vec2 v) { velocity_ = v; }

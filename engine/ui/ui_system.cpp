@@ -680,7 +680,8 @@ void UiSystem::OnInput(World& world) {
     m.world = &world;
     const auto& touches = world.input().touches();
     // Headless frames without fingers need the layout, not the lists.
-    m.Refresh(*this, renderer_ || !touches.empty() || !m.pointers.empty());
+    const float notches = world.input().scrollNotches();
+    m.Refresh(*this, renderer_ || !touches.empty() || !m.pointers.empty() || notches != 0);
     std::vector<int> seen;
     for (const Touch& t : touches) {
         seen.push_back(t.fingerId);
@@ -725,6 +726,16 @@ void UiSystem::OnInput(World& world) {
     std::erase_if(m.over, [&](const auto& kv) {
         return std::find(seen.begin(), seen.end(), kv.first) == seen.end();
     });
+
+    // The wheel scrolls the innermost scroll view under the pointer.
+    if (notches != 0) {
+        ScrollRect* view = nullptr;
+        for (Object* o = m.Hit(world.input().scrollPosition()); o && !view; o = o->parent())
+            if (auto* sr = o->GetComponent<ScrollRect>(); sr && sr->isActiveAndEnabled())
+                view = sr;
+        if (view)
+            view->Scroll(notches);
+    }
 
     if (InputField* f = focusedField()) {
         if (world.input().GetKeyDown(KeyCode::Backspace))

@@ -14,7 +14,10 @@ class Button;
 
 namespace games {
 
+// `bothSides`: for a break both players must read, the button sits in the middle
+// of the screen with its word twice, once turned to face the top player.
 engine::ui::Button* ContinueButton(engine::World& world, engine::Object& root,
-                                   std::string canvasName, std::string buttonName);
+                                   std::string canvasName, std::string buttonName,
+                                   bool bothSides = false);
 
 } // namespace games

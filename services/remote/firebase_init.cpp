@@ -159,7 +159,7 @@ void FirebaseInit::ActivateValues() {
                 engine::Log::Warning("FirebaseInit: no advertising facade to take the values");
             }
             engine::Log::Info("ad_interval = " + std::to_string(me->ad_interval) +
-                              "ad_collaboration = " + BoolText(me->ad_CollabBanner) +
+                              " ad_collaboration = " + BoolText(me->ad_CollabBanner) +
                               " use_break_ads = " + BoolText(me->use_break_ads) +
                               " interstitial_break_interval = " +
                               std::to_string(me->interstitial_break_interval));

@@ -364,6 +364,14 @@ ModeItem* ModeItem::Make(engine::Object& cell) {
     Text* initials = look::Label(shine->object(), "Initials", "?", 88);
     RectOf(initials->object()).Stretch();
     item->Initials = initials->handleAs<Text>();
+    item->Shine = shine->handleAs<Image>();
+    // The game's own picture, when it has one, above the name band.
+    Image* picture = MakeImage(body->object(), "Picture", Sprite{}, look::kWhite);
+    picture->raycastTarget = false;
+    picture->preserveAspect = true;
+    look::Place(picture, {0.5f, 1}, {0, -18}, {288, 216}, {0.5f, 1});
+    picture->object().SetActive(false);
+    item->Picture = picture->handleAs<Image>();
     Image* band = MakePanel(body->object(), "NameBand", glm::vec4(0, 0, 0, 0.22f), 30);
     look::Place(band, {0.5f, 0}, {0, 16}, {288, 110}, {0.5f, 0});
     band->raycastTarget = false;
@@ -415,6 +423,7 @@ void ModeItem::ConfigureCell(const ModeItemInfo& info, int cellIndex) {
     const ModeGameSheet* entry = info.key.second.get();
     if (Image* picture = ImageGame.get())
         picture->color = entry ? look::ToColor(entry->color) : look::kGrey;
+    look::ShowCardPicture(entry, Picture.get(), Shine.get(), Initials.get());
     if (Text* initials = Initials.get())
         initials->text = look::Monogram(info.name);
     if (Text* title = TextGame.get())

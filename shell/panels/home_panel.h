@@ -106,7 +106,7 @@ private:
 class ModeItem : public engine::Component {
 public:
     engine::Handle<engine::Object> Content, PremiumMode, New, RewardImage;
-    engine::Handle<engine::ui::Image> ImageGame;
+    engine::Handle<engine::ui::Image> ImageGame, Shine, Picture;
     engine::Handle<engine::ui::Text> TextGame, Initials;
     bool IsTwoPlayerModeActice = false;
     ModeItemInfo _contactInfo;

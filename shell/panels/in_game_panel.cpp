@@ -19,6 +19,9 @@
 namespace Brimo {
 namespace {
 
+// The bar's parts keep this far from the screen's side.
+constexpr float kEdgeInset = 12.0f;
+
 using namespace engine::ui;
 
 constexpr int kLast = std::numeric_limits<int>::max();
@@ -35,6 +38,16 @@ engine::Handle<PauseTouchPanel>& TheTouchPanel() {
 
 void Anchor(RectTransform& rt, glm::vec2 at) {
     rt.anchorMin = rt.anchorMax = at;
+}
+
+// A part anchored off the middle hangs away from it, into the screen band the
+// layout chose, so it reaches no further into the field than its anchor: below
+// an anchor in the lower part, above one in the upper part.
+void AnchorAtEdge(RectTransform& rt, glm::vec2 at, float inset) {
+    Anchor(rt, at);
+    const float hang = at.y < 0.4f ? 1.0f : at.y > 0.6f ? 0.0f : 0.5f;
+    rt.pivot = {at.x, hang};
+    rt.anchoredPosition = {at.x < 0.5f ? inset : -inset, 0.0f};
 }
 
 void SetActive(const engine::Handle<Button>& b, bool on) {
@@ -169,7 +182,7 @@ void InGamePanel::SetupLayout(InGameLayout layout) {
         panel->object().SetActive(true);
     auto place = [](RectTransform* rt, glm::vec2 at) {
         if (rt)
-            Anchor(*rt, at);
+            AnchorAtEdge(*rt, at, kEdgeInset);
     };
     switch (layout) {
     case InGameLayout::Center:
@@ -205,19 +218,25 @@ void InGamePanel::SetupLayout(InGameLayout layout) {
     KeepPauseByExit();
 }
 
-// The pause sits just above the exit, or just below it when the exit is in the top
-// half, so both stay in the screen margin the layout chose for them.
+// The pause keeps to the exit: above it at the middle of the edge, and beside it
+// (towards the middle) when the exit sits in a band at the top or bottom, so both
+// stay in the screen margin the layout chose for them.
 void InGamePanel::KeepPauseByExit() {
     Button* pause = PauseButton.get();
     Button* exit = exitBtn.get();
     if (!pause || !exit)
         return;
     RectTransform& prt = RectOf(pause->object());
-    const glm::vec2 at = RectOf(exit->object()).anchorMin;
-    const bool below = at.y > 0.5f;
+    const RectTransform& ert = RectOf(exit->object());
+    const glm::vec2 at = ert.anchorMin;
     Anchor(prt, at);
-    prt.pivot = {1.0f, below ? 1.0f : 0.0f};
-    prt.anchoredPosition = {-18.0f, below ? -90.0f : 90.0f};
+    if (at.y > 0.4f && at.y < 0.6f) {
+        prt.pivot = {1.0f, 0.0f};
+        prt.anchoredPosition = {-18.0f, 90.0f};
+        return;
+    }
+    prt.pivot = ert.pivot;
+    prt.anchoredPosition = ert.anchoredPosition + glm::vec2(-(ert.sizeDelta.x + 24.0f), 0.0f);
 }
 
 void InGamePanel::SetScore(GamePlayer player, int score, ::NotiForInterAds::ScoreNotiType notiType,
@@ -434,25 +453,25 @@ void InGamePanel::Build() {
 
     // Scores: P2's half on top, turned to face the far side.
     Image* panel = MakePanel(root, "scorePanel", glm::vec4(0.04f, 0.05f, 0.10f, 0.55f), 40);
-    RectTransform& prt = look::Place(panel, {0, 0.5f}, {12, 0}, {150, 470}, {0, 0.5f});
+    RectTransform& prt = look::Place(panel, {0, 0.5f}, {kEdgeInset, 0}, {124, 330}, {0, 0.5f});
     panel->raycastTarget = false;
     scorePanel = prt.handleAs<RectTransform>();
     auto half = [&](const char* name, GamePlayer who, float y) {
         Image* back = MakePanel(panel->object(), name, look::kGrey, 32);
-        look::Place(back, {0.5f, 0.5f}, {0, y}, {128, 214});
+        look::Place(back, {0.5f, 0.5f}, {0, y}, {108, 150});
         back->raycastTarget = false;
         back->object().AddComponent<LoadColors>()->Player = who;
         Text* t = look::Label(back->object(), "Score", "0", 96);
         RectOf(t->object()).Stretch();
         t->bestFit = true;
-        t->minSize = 40;
-        t->maxSize = 96;
+        t->minSize = 36;
+        t->maxSize = 80;
         if (who == GamePlayer::P2)
             back->object().transform().setLocalEulerAngles({0, 0, 180.0f});
         return t->handleAs<Text>();
     };
-    scoreP2 = half("P2", GamePlayer::P2, 114);
-    scoreP1 = half("P1", GamePlayer::P1, -114);
+    scoreP2 = half("P2", GamePlayer::P2, 80);
+    scoreP1 = half("P1", GamePlayer::P1, -80);
 
     // The round notice, drawn over the pause and exit buttons while it is up.
     engine::Object* notice = root.world().CreateObject("NotiForInterAds", &root);
@@ -484,7 +503,7 @@ void InGamePanel::Build() {
     Canvas* layer = MakeCanvas(root.world(), "ButtonLayer", look::kInGameOrder + 1, &root);
     Button* exit = look::Pill(*layer, "exitBtn", "\u2715", {120, 120},
                               glm::vec4(0.04f, 0.05f, 0.10f, 0.6f), 60.0f);
-    look::Place(exit, {1, 0.5f}, {-12, 0}, {120, 120}, {1, 0.5f});
+    look::Place(exit, {1, 0.5f}, {-kEdgeInset, 0}, {120, 120}, {1, 0.5f});
     exitBtn = exit->handleAs<Button>();
     Image* pauseImage = MakeImage(*layer, "PauseButton", PauseIcon(), {0, 0, 0, 0.45f});
     look::Place(pauseImage, {1, 0.5f}, {-18, 90}, {110, 110}, {1, 0});

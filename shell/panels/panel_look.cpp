@@ -2,6 +2,7 @@
 
 #include "shell/mode_game_sheet.h"
 #include "shell/sound_manager.h"
+#include "shell/ui_manager_brimo.h"
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -118,16 +119,39 @@ GameTile MakeGameTile(Parent parent, std::string name, glm::vec2 size) {
     Place(shine, {0.5f, 0.5f}, {0, 0}, size * 0.72f);
     Text* initials = Label(tile->object(), "Initials", "?", size.y * 0.34f);
     RectOf(initials->object()).Stretch();
+    Image* picture = MakeImage(tile->object(), "Picture", Sprite{}, kWhite);
+    picture->raycastTarget = false;
+    picture->preserveAspect = true;
+    Place(picture, {0.5f, 0.5f}, {0, 0}, size * 0.86f);
+    picture->object().SetActive(false);
     g.tile = tile->handleAs<Image>();
     g.initials = initials->handleAs<Text>();
+    g.shine = shine->handleAs<Image>();
+    g.picture = picture->handleAs<Image>();
     return g;
+}
+
+bool ShowCardPicture(const ModeGameSheet* entry, Image* picture, Image* shine, Text* initials) {
+    UIManagerBrimo* hub = UIManagerBrimo::Instance();
+    std::shared_ptr<const engine::gfx::Image> img =
+        entry && hub ? hub->cardPictures.For(entry->idPrefab) : nullptr;
+    if (picture) {
+        picture->sprite = img ? Sprite::Picture(img) : Sprite{};
+        picture->object().SetActive(img != nullptr);
+    }
+    if (shine)
+        shine->object().SetActive(!img);
+    if (initials) {
+        initials->text = entry ? Monogram(entry->name) : "?";
+        initials->object().SetActive(!img);
+    }
+    return img != nullptr;
 }
 
 void ShowGame(const GameTile& tile, const ModeGameSheet* entry) {
     if (Image* t = tile.tile.get())
         t->color = entry ? ToColor(entry->color) : kGrey;
-    if (Text* t = tile.initials.get())
-        t->text = entry ? Monogram(entry->name) : "?";
+    ShowCardPicture(entry, tile.picture.get(), tile.shine.get(), tile.initials.get());
 }
 
 } // namespace Brimo::look

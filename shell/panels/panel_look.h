@@ -70,7 +70,12 @@ engine::ui::Image* Backdrop(engine::ui::Parent parent, std::string name = "Backd
 struct GameTile {
     engine::Handle<engine::ui::Image> tile;
     engine::Handle<engine::ui::Text> initials;
+    engine::Handle<engine::ui::Image> shine, picture;
 };
+// Shows the entry's card picture in `picture`, or, without one, the lettered
+// placeholder (`shine` and `initials`). True when the picture is shown.
+bool ShowCardPicture(const ModeGameSheet* entry, engine::ui::Image* picture,
+                     engine::ui::Image* shine, engine::ui::Text* initials);
 GameTile MakeGameTile(engine::ui::Parent parent, std::string name, glm::vec2 size);
 void ShowGame(const GameTile& tile, const ModeGameSheet* entry);
 

@@ -104,6 +104,8 @@ void LoadingBarView::Awake() {
     look::Place(tile.tile.get(), {0.5f, 0.5f}, {0, 260}, {380, 380});
     tile_ = tile.tile;
     initials_ = tile.initials;
+    shine_ = tile.shine;
+    picture_ = tile.picture;
     Text* name = look::Label(root, "GameName", "", 80);
     look::Place(name, {0.5f, 0.5f}, {0, -10}, {940, 110});
     name->bestFit = true;
@@ -127,7 +129,7 @@ void LoadingBarView::Awake() {
 void LoadingBarView::OnEnable() {
     BrimoManager* m = BrimoManager::Instance();
     const ModeGameSheet* entry = m ? m->currentMode.get() : nullptr;
-    look::ShowGame({tile_, initials_}, entry);
+    look::ShowGame({tile_, initials_, shine_, picture_}, entry);
     if (Text* name = gameName.get())
         name->text = entry ? look::Upper(entry->name) : std::string();
     LateUpdate();

@@ -53,7 +53,7 @@ protected:
 
 private:
     engine::Handle<Jurn_LoadingModeGamePanel> panel_;
-    engine::Handle<engine::ui::Image> tile_;
+    engine::Handle<engine::ui::Image> tile_, shine_, picture_;
     engine::Handle<engine::ui::Text> initials_;
 };
 

@@ -134,8 +134,11 @@ TEST_F(Match, AFailedInstantiationReturnsHomeAndTheNextStartWorks) {
         SCOPED_TRACE(id);
         rec.events.clear();
         log().Clear();
+        const int failedBefore = manager->failedStarts;
         Start(id);
         Run(3.2f);
+        // Counted, so a --game run fails instead of waiting at home.
+        EXPECT_EQ(manager->failedStarts, failedBefore + 1);
         EXPECT_EQ(manager->gameState, GameState::HOME);
         EXPECT_FALSE(manager->modeGameObj);
         EXPECT_TRUE(Saw("home"));
@@ -144,10 +147,12 @@ TEST_F(Match, AFailedInstantiationReturnsHomeAndTheNextStartWorks) {
         EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "could not be created"));
     }
     EXPECT_TRUE(ReportLines("match-start").empty());
+    const int failed = manager->failedStarts;
     Start(1);
     Run(3.2f);
     EXPECT_EQ(manager->gameState, GameState::START);
     EXPECT_TRUE(manager->modeGameObj);
+    EXPECT_EQ(manager->failedStarts, failed);
 }
 
 TEST_F(Match, AnEntryWithoutATemplateInTheListReturnsHome) {

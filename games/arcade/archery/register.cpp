@@ -318,7 +318,8 @@ void BuildArchery(engine::World& world, engine::Object& root, const ArcheryConfi
     bot->angleLimitMax = c.botAngleMax;
     bot->rotateSpeed = c.botRotateSpeed;
 
-    engine::ui::Button* button = games::ContinueButton(world, root, "ArcheryCanvas", "btnContinue");
+    engine::ui::Button* button = games::ContinueButton(world, root, "ArcheryCanvas", "btnContinue",
+                                                       /*bothSides=*/true);
 
     engine::Object* controllerObj = Child(world, root, "ArcheryController", {0, 0});
     auto* controller = controllerObj->AddComponent<ArcheryController>();

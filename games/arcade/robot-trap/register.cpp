@@ -347,17 +347,19 @@ RobotTrapManager::Slots Slots(engine::World& world, engine::Object& parent,
 
 // ---- controls ---------------------------------------------------------------------
 
-void Stick(engine::Object& canvas, const Robot& robot, bool red, const RobotTrapConfig& c) {
+engine::Handle<engine::Object> Stick(engine::Object& canvas, const Robot& robot, bool red,
+                                     const RobotTrapConfig& c) {
     engine::ui::Joystick* stick =
         engine::ui::MakeJoystick(canvas, red ? "JoystickRed" : "JoystickBlue", 300.0f);
     auto* control = robot.object->AddComponent<PlayerControlJoystick>();
     if (!stick)
-        return;
+        return {};
     auto& rect = engine::ui::RectOf(stick->object());
     rect.anchorMin = rect.anchorMax = red ? glm::vec2(0.5f, 0.0f) : glm::vec2(0.5f, 1.0f);
     const float band = (c.cameraSize - c.arenaHalf.y) / (2 * c.cameraSize) * games::kScreen.y;
     rect.anchoredPosition = {0.0f, (red ? 1 : -1) * band / 2};
     control->joystick = stick->handleAs<engine::ui::Joystick>();
+    return stick->object().handle();
 }
 
 } // namespace
@@ -389,8 +391,9 @@ void BuildRobotTrap(engine::World& world, engine::Object& root, const RobotTrapC
 
     engine::ui::Canvas* canvas = engine::ui::MakeCanvas(world, "RobotTrapCanvas", 0, &root);
     Stick(canvas->object(), red, true, c);
-    Stick(canvas->object(), blue, false, c);
+    engine::Handle<engine::Object> blueStick = Stick(canvas->object(), blue, false, c);
     auto* bot = blue.object->AddComponent<RobotBotControl>();
+    bot->humanStick = blueStick;
     bot->changeDirectionInterval = c.changeDirectionInterval;
 
     engine::ui::Button* cont = engine::ui::MakeButton(canvas->object(), "BtnContinue", "Continue");

@@ -1,9 +1,17 @@
 #include "games/arcade/robot-trap/robot_bot_control.h"
 
+#include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/random/random.h"
 
 #include <glm/geometric.hpp>
+
+void RobotBotControl::InitBot(bool enableBot, BotState difficulty) {
+    // Nobody holds the bot's stick, so it is not drawn.
+    if (engine::Object* stick = humanStick.get(); stick && enableBot)
+        stick->SetActive(false);
+    BotControlBase::InitBot(enableBot, difficulty);
+}
 
 std::any RobotBotControl::GetInput() {
     countdown -= engine::Time::deltaTime();

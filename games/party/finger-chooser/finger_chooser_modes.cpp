@@ -299,7 +299,7 @@ void UIClassicHomograft::Decide() {
                 continue;
             const glm::vec2 pa = LocalPosition(a), pb = LocalPosition(b);
             DrawLineOnUI(pa, pb, colour, kLineWidth);
-            engine::Log::Info("DrawLineOnUI" + Str(pa) + "_" + Str(pb));
+            engine::Log::Info("DrawLineOnUI " + Str(pa) + "_" + Str(pb));
         }
     }
     for (int id : LiveKeys())

@@ -213,11 +213,12 @@ void Build(engine::World& world, engine::Object& root, Mode mode) {
     FingerChooserMode* m = nullptr;
     if (mode == Mode::Classic) {
         auto* classic = AddMode<UIClassic>(*controller, c);
-        auto* start = Button(ui, "StartBtn", "START", {0.5f, 0.0f}, {0.0f, 260.0f},
+        // Low on the screen but clear of the tallest bottom banner (220 px).
+        auto* start = Button(ui, "StartBtn", "START", {0.5f, 0.0f}, {0.0f, 345.0f},
                              {520.0f, 170.0f}, kAccent);
-        auto* reset = Button(ui, "ResetBtn", "AGAIN", {0.5f, 0.0f}, {-250.0f, 220.0f},
+        auto* reset = Button(ui, "ResetBtn", "AGAIN", {0.5f, 0.0f}, {-250.0f, 335.0f},
                              {440.0f, 150.0f}, kAccent);
-        auto* next = Button(ui, "NextRandomBtn", "NEXT TOOL", {0.5f, 0.0f}, {250.0f, 220.0f},
+        auto* next = Button(ui, "NextRandomBtn", "NEXT TOOL", {0.5f, 0.0f}, {250.0f, 335.0f},
                             {440.0f, 150.0f}, engine::ui::style::kButton);
         start->onClick.Add(classic, [classic] { classic->StartGame(); });
         classic->startBtn = start->object().handle();

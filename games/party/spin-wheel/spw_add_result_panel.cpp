@@ -23,6 +23,9 @@ constexpr glm::vec2 kRowSize{470.0f, 94.0f};
 constexpr float kRowStep = 104.0f;
 constexpr float kFirstRowY = 460.0f;
 constexpr int kRowsPerColumn = 10;
+// While one column holds every row it takes the card's width.
+constexpr float kWideRowWidth = 940.0f;
+constexpr float kClearSide = 88.0f, kClearGap = 12.0f;
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kSlideSeconds = 0.7f;
 
@@ -211,13 +214,28 @@ void SPW_AddResultSpinWheelPanel::StartSpinButton() {
 // ---- layout and animation ----------------------------------------------------
 
 void SPW_AddResultSpinWheelPanel::LayoutRows() {
+    const bool oneColumn = itemResults.size() <= static_cast<std::size_t>(kRowsPerColumn);
+    const float width = oneColumn ? kWideRowWidth : kRowSize.x;
     for (std::size_t i = 0; i < itemResults.size(); ++i) {
-        if (!itemResults[i])
+        SPW_ItemResult* row = itemResults[i].get();
+        auto* rt = Rect(row);
+        if (!rt)
             continue;
         const int col = static_cast<int>(i) / kRowsPerColumn,
                   line = static_cast<int>(i) % kRowsPerColumn;
-        if (auto* rt = Rect(itemResults[i].get()))
-            rt->anchoredPosition = {col == 0 ? -245.0f : 245.0f, kFirstRowY - kRowStep * line};
+        const float x = oneColumn ? 0.0f : (col == 0 ? -245.0f : 245.0f);
+        rt->anchoredPosition = {x, kFirstRowY - kRowStep * line};
+        rt->sizeDelta.x = width;
+        // The field fills the row but for the clear button at its right end.
+        engine::ui::Button* clear = row->btnClear.get();
+        const bool clearable = clear && clear->object().activeSelf();
+        if (auto* c = Rect(clear))
+            c->anchoredPosition.x = width / 2 - kClearSide / 2 - 1.0f;
+        if (auto* f = Rect(row->inputField.get())) {
+            const float cut = clearable ? kClearSide + kClearGap : 0.0f;
+            f->sizeDelta.x = width - cut;
+            f->anchoredPosition.x = -cut / 2;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh3d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <memory>
@@ -31,14 +32,16 @@ engine::gfx::Mesh SPW_SetupSpinWheel::SegmentMesh(int i, int n, float r) {
     engine::gfx::Mesh mesh;
     if (n <= 0)
         return mesh;
+    // A fan from the centre along the rim: a straight chord would leave the wheel
+    // a polygon inside its round rim, with corners for the pointer to stop on.
     const float a = SegmentStart(i, n), b = SegmentStart(i + 1, n);
-    mesh.positions = {glm::vec3(0.0f), P(a, r), P(b, r)};
-    mesh.indices = {0, 1, 2};
-    if (n <= 2) {
-        // A half or whole turn is no triangle: the midpoint closes the segment.
-        mesh.positions.push_back(P((a + b) / 2.0f, r));
-        mesh.indices = {0, 1, 2, 1, 2, 3};
-    }
+    const int steps = std::max(1, static_cast<int>(std::ceil((b - a) / kArcStepDegrees)));
+    mesh.positions.push_back(glm::vec3(0.0f));
+    for (int k = 0; k <= steps; ++k)
+        mesh.positions.push_back(P(a + (b - a) * static_cast<float>(k) / steps, r));
+    for (int k = 1; k <= steps; ++k)
+        mesh.indices.insert(mesh.indices.end(),
+                            {0u, static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(k + 1)});
     return mesh;
 }
 

@@ -31,6 +31,8 @@ public:
 
     // Segment i of n: (0,0,0), P(a), P(b) and one triangle for three or more
     // segments; with one or two the midpoint P(m) closes a second triangle.
+    // The rim is followed in steps of at most this many degrees.
+    static constexpr float kArcStepDegrees = 4.0f;
     static engine::gfx::Mesh SegmentMesh(int i, int n, float radius);
     // The middle direction of segment i of n, degrees from the local +x axis.
     static float SegmentMiddle(int i, int n);

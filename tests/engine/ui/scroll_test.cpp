@@ -51,6 +51,33 @@ TEST_F(ScrollTest, FlingCarriesOnAndStops) {
     EXPECT_NEAR(s->content->anchoredPosition.y, 400.0f, 0.5f);
 }
 
+// The wheel moves the view under the pointer at once, never past its ends, and
+// leaves a view the pointer is not over alone.
+TEST_F(ScrollTest, WheelScrollsTheViewUnderThePointerWithinItsRange) {
+    ScrollRect* s = List();
+    s->scrollSensitivity = 100;
+    struct Step {
+        glm::vec2 at;
+        float notches;
+        float rest;
+    };
+    const Step steps[] = {
+        {{540, 900}, -3, 300},  // towards the end
+        {{540, 900}, 1, 200},   // back towards the start
+        {{540, 100}, -5, 200},  // below the view: nothing
+        {{540, 900}, 4, 0},     // held at the start
+        {{540, 900}, -30, 1800} // held at the end
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.notches);
+        world.input().PushScroll(st.at, st.notches);
+        Frame();
+        EXPECT_FLOAT_EQ(s->content->anchoredPosition.y, st.rest);
+        Frame(20);
+        EXPECT_FLOAT_EQ(s->content->anchoredPosition.y, st.rest) << "the view drifted after";
+    }
+}
+
 TEST_F(ScrollTest, EdgesSpringBackOrClamp) {
     struct Case {
         const char* what;

@@ -106,6 +106,43 @@ TEST_F(InGameBar, LayoutPlacesScoresAndExitPerGame) {
     manager->currentMode->layout = InGameLayout::Center;
 }
 
+// A part anchored in a band at the top or bottom stays in that band: it reaches
+// no further towards the field than its anchor, on screen, and no two parts meet.
+TEST_F(InGameBar, PartsInABandStayOutOfTheMiddle) {
+    for (InGameLayout layout : {InGameLayout::Border, InGameLayout::Score_Top_Exit_Bottom,
+                                InGameLayout::Bottom_Right, InGameLayout::Border_HidenScore}) {
+        SCOPED_TRACE(std::string(Brimo::ToString(layout)));
+        manager->currentMode->layout = layout;
+        hub->OpenHome.Invoke();
+        hub->Callback_OpenInGamePanel.Invoke();
+        engine::ui::UiSystem::Current()->UpdateLayout();
+        std::vector<engine::ui::Rect> parts;
+        for (const engine::Component* c :
+             {static_cast<const engine::Component*>(bar->scorePanel.get()),
+              static_cast<const engine::Component*>(bar->exitBtn.get()),
+              static_cast<const engine::Component*>(bar->PauseButton.get())}) {
+            if (!Shown(c))
+                continue;
+            const float at = Anchor(c == bar->PauseButton.get() ? bar->exitBtn.get() : c).y * 1920;
+            const auto r = engine::ui::RectOf(c->object()).screenRect();
+            SCOPED_TRACE(c->object().name());
+            EXPECT_GE(r.x, 0.0f);
+            EXPECT_LE(r.x + r.w, 1080.5f);
+            if (at < 0.4f * 1920) {
+                EXPECT_LE(r.y + r.h, at + 0.5f) << "reaches up into the field";
+            } else if (at > 0.6f * 1920) {
+                EXPECT_GE(r.y, at - 0.5f) << "reaches down into the field";
+            }
+            for (const auto& o : parts)
+                EXPECT_FALSE(r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h &&
+                             o.y < r.y + r.h);
+            parts.push_back(r);
+        }
+        EXPECT_GE(parts.size(), 2u);
+    }
+    manager->currentMode->layout = InGameLayout::Center;
+}
+
 TEST_F(InGameBar, GamesHideTheScoresAndTurnMarkersComeAndGo) {
     bar->OnDisabeScorePanel.Invoke();
     EXPECT_FALSE(Shown(bar->scorePanel.get()));

@@ -130,9 +130,10 @@ TEST_F(Screens, MatchLoadingCountdownBarAndResult) {
                                 1);
     Run(0.1f);
     auto barShot = Shot("ingame", field);
-    EXPECT_TRUE(Near(At(barShot, Centre(bar->scoreP1.get()) + glm::vec2(0, -80)),
+    // Inside each score's half, clear of its digits.
+    EXPECT_TRUE(Near(At(barShot, Centre(bar->scoreP1.get()) + glm::vec2(0, -55)),
                      Brimo::look::ToColor(manager->colorP1)));
-    EXPECT_TRUE(Near(At(barShot, Centre(bar->scoreP2.get()) + glm::vec2(0, 80)),
+    EXPECT_TRUE(Near(At(barShot, Centre(bar->scoreP2.get()) + glm::vec2(0, 55)),
                      Brimo::look::ToColor(manager->colorP2)));
     Tap(bar->PauseButton.get());
     Shot("pause", field);

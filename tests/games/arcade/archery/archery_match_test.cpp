@@ -4,6 +4,9 @@
 
 #include "engine/input/monkey.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_system.h"
 
 #include <cstdlib>
 
@@ -95,6 +98,32 @@ TEST_F(ArcheryWorld, TheFieldShowsYellowBallsOnGrassWithTwoBowsAndAnArrowInFligh
     EXPECT_GT(ball.r, 0.8f);
     EXPECT_GT(ball.g, 0.6f);
     EXPECT_LT(ball.b, 0.5f);
+}
+
+// Both players read the break's CONTINUE: the word faces each of them, the top
+// one turned half a turn, each in its own half of the button.
+TEST_F(ArcheryWorld, ContinueFacesBothPlayers) {
+    Play(true);
+    engine::ui::Button* b = controller->btnContinue.get();
+    ASSERT_NE(b, nullptr);
+    b->object().SetActive(true);
+    engine::ui::UiSystem::Current()->UpdateLayout();
+    const auto button = engine::ui::RectOf(b->object()).screenRect();
+    std::vector<engine::ui::Text*> words = b->object().GetComponentsInChildren<engine::ui::Text>();
+    ASSERT_EQ(words.size(), 2u);
+    int facingTop = 0;
+    for (engine::ui::Text* w : words) {
+        SCOPED_TRACE(w->object().name());
+        EXPECT_EQ(w->text, "CONTINUE");
+        const auto corners = engine::ui::RectOf(w->object()).GetScreenCorners();
+        const bool turned = corners[0].y > corners[1].y; // bottom-left drawn above top-left
+        facingTop += turned;
+        const float mid = (corners[0].y + corners[1].y) / 2;
+        EXPECT_EQ(mid > button.y + button.h / 2, turned) << "the turned word sits in the top half";
+    }
+    EXPECT_EQ(facingTop, 1);
+    // In the middle of the screen, between the two players.
+    EXPECT_NEAR(button.y + button.h / 2, 960.0f, 1.0f);
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 
 #include "engine/input/monkey.h"
 #include "engine/log/log.h"
+#include "engine/ui/joystick.h"
 
 #include "engine/assets/record_reader.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 namespace robot_test {
@@ -40,6 +42,22 @@ TEST_F(RobotMatch, TheBotAgainstMonkeyFingersReachesAResult) {
         EXPECT_EQ(Reported(GamePlayer::P1), 0);
     } else {
         EXPECT_EQ(Reported(GamePlayer::P2), 0);
+    }
+}
+
+// Only a stick somebody holds is drawn: the bot's half shows none.
+TEST_F(RobotMatch, TheBotsStickIsHiddenAndBothShowForTwoPlayers) {
+    for (bool pvsP : {false, true}) {
+        SCOPED_TRACE(pvsP ? "two players" : "bot");
+        Play(pvsP);
+        Run(4.0f); // through the countdown into play
+        std::map<std::string, bool> shown;
+        for (auto* stick : game->GetComponentsInChildren<engine::ui::Joystick>(true))
+            shown[stick->object().name()] = stick->object().activeInHierarchy();
+        EXPECT_EQ(shown,
+                  (std::map<std::string, bool>{{"JoystickBlue", pvsP}, {"JoystickRed", true}}));
+        world().Destroy(game);
+        Run(0.1f);
     }
 }
 

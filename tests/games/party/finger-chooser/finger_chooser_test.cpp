@@ -1,6 +1,8 @@
 #include "finger_chooser_fixture.h"
 
 #include "engine/input/monkey.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_system.h"
 
 #include <algorithm>
 #include <set>
@@ -42,6 +44,18 @@ TEST_P(Playable, TooFewFingersWaitAndEnoughFingersDecide) {
         EXPECT_EQ(std::count_if(shown.begin(), shown.end(), Chosen), 1);
     }
     EXPECT_FALSE(shown.empty());
+    // The end's buttons stay clear of the tallest bottom banner, a collapsible one.
+    constexpr float kTallestBanner = 220.0f;
+    engine::ui::UiSystem::Current()->UpdateLayout();
+    int buttons = 0;
+    for (auto* b : game->GetComponentsInChildren<engine::ui::Button>()) {
+        if (!b->object().activeInHierarchy())
+            continue;
+        SCOPED_TRACE(b->object().name());
+        ++buttons;
+        EXPECT_GE(engine::ui::RectOf(b->object()).screenRect().y, kTallestBanner);
+    }
+    EXPECT_GT(buttons, 0) << "no way on from the end";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Playable,

@@ -2,6 +2,8 @@
 // start check.
 #include "spin_wheel_fixture.h"
 
+#include "engine/ui/ui_system.h"
+
 namespace wheel_test {
 namespace {
 
@@ -21,6 +23,50 @@ TEST_F(SpinWheelEditor, OpensWithTheAuthoredLabelsAndTheFirstTwoRowsFixed) {
         EXPECT_FLOAT_EQ(Row(i)->object().transform().localScale().x, 1.0f) << "rows grew in";
     }
     EXPECT_TRUE(editor->canvasGroup->interactable);
+}
+
+// Rows use the card's width: one wide column while it holds them all, two after;
+// no row crosses another or the card's edge, and each field leaves its clear
+// button room.
+TEST_F(SpinWheelEditor, RowsFillTheCardAndNeverOverlap) {
+    for (int rows : {2, 5, 10, 11, 20}) {
+        SCOPED_TRACE(rows);
+        Open({"Yes", "No"});
+        while (static_cast<int>(editor->itemResults.size()) < rows) {
+            const size_t before = editor->itemResults.size();
+            Tap(editor->addResultButton.get());
+            CloseAds();
+            ASSERT_GT(editor->itemResults.size(), before);
+        }
+        engine::ui::UiSystem::Current()->UpdateLayout();
+        const auto card = engine::ui::RectOf(editor->bg->object()).screenRect();
+        std::vector<engine::ui::Rect> placed;
+        for (int i = 0; i < rows; ++i) {
+            SCOPED_TRACE(i);
+            const auto r = engine::ui::RectOf(Row(i)->object()).screenRect();
+            EXPECT_GE(r.x, card.x);
+            EXPECT_LE(r.x + r.w, card.x + card.w + 0.5f);
+            // One column spans most of the card; two columns each under half.
+            if (rows <= 10)
+                EXPECT_GT(r.w, card.w * 0.85f);
+            else
+                EXPECT_LT(r.w, card.w * 0.5f);
+            for (const auto& o : placed)
+                EXPECT_FALSE(r.x < o.x + o.w - 0.5f && o.x < r.x + r.w - 0.5f &&
+                             r.y < o.y + o.h - 0.5f && o.y < r.y + r.h - 0.5f);
+            placed.push_back(r);
+            const auto field = engine::ui::RectOf(Row(i)->inputField->object()).screenRect();
+            if (Clearable(i)) {
+                const auto clear = engine::ui::RectOf(Row(i)->btnClear->object()).screenRect();
+                EXPECT_LE(field.x + field.w, clear.x + 0.5f);
+                EXPECT_LE(clear.x + clear.w, r.x + r.w + 0.5f);
+            } else {
+                EXPECT_NEAR(field.w, r.w, 0.5f);
+            }
+        }
+        world().Destroy(game);
+        Run(0.1f);
+    }
 }
 
 TEST_F(SpinWheelEditor, AddingRowsAsksForInterstitialsAtEveryFourthRowUpToTwenty) {

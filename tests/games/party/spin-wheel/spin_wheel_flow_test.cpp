@@ -48,12 +48,15 @@ TEST_F(SpinWheelFlow, AWholeSpinNamesTheLabelAtTheTopAndHoldsTheWheelStill) {
     Open(labels);
     const Spin s = SpinToResult();
 
-    // The wheel: one coloured segment per label, each a single triangle.
+    // The wheel: one coloured segment per label, each the sector of its share.
     const auto& segments = controller->setupSpinWheel->segments();
     ASSERT_EQ(segments.size(), 4u);
     std::vector<glm::vec4> colours;
     for (const auto& seg : segments) {
-        EXPECT_EQ(seg->GetComponent<engine::MeshFilter>()->mesh->VertexCount(), 3u);
+        EXPECT_EQ(seg->GetComponent<engine::MeshFilter>()->mesh->positions,
+                  SPW_SetupSpinWheel::SegmentMesh(static_cast<int>(colours.size()), 4,
+                                                  controller->setupSpinWheel->radius)
+                      .positions);
         colours.push_back(seg->GetComponent<engine::MeshRenderer>()->material.color);
     }
     EXPECT_NE(colours[0], colours[1]);

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 
 namespace {
 
@@ -47,26 +49,57 @@ TEST(SpinWheelRules, ResultIndexAgreesWithTheSegmentsGeometry) {
         }
 }
 
-TEST(SpinWheelRules, SegmentMeshesCloseHalfAndWholeTurns) {
-    struct Case {
-        int n;
-        size_t vertices;
-        std::vector<std::uint32_t> indices;
-    };
+// Each segment is a true sector: a fan from the centre whose rim follows the
+// circle closely, so the segments together fill the round rim with no corners.
+TEST(SpinWheelRules, SegmentMeshesAreSectorsFillingTheRim) {
     const float r = 500;
-    for (const Case& c : {Case{1, 4, {0, 1, 2, 1, 2, 3}}, Case{2, 4, {0, 1, 2, 1, 2, 3}},
-                          Case{3, 3, {0, 1, 2}}, Case{8, 3, {0, 1, 2}}}) {
-        SCOPED_TRACE(c.n);
-        for (int i = 0; i < c.n; ++i) {
-            const auto mesh = SPW_SetupSpinWheel::SegmentMesh(i, c.n, r);
-            EXPECT_EQ(mesh.VertexCount(), c.vertices);
-            EXPECT_EQ(mesh.indices, c.indices);
+    // The most a chord of one step may fall inside the circle (its sagitta).
+    const float sag = r * (1.0f - std::cos(glm::radians(SPW_SetupSpinWheel::kArcStepDegrees) / 2));
+    for (int n : {1, 2, 3, 5, 8, 24}) {
+        SCOPED_TRACE(n);
+        const float span = 360.0f / n;
+        float area = 0;
+        for (int i = 0; i < n; ++i) {
+            const auto mesh = SPW_SetupSpinWheel::SegmentMesh(i, n, r);
+            ASSERT_GE(mesh.VertexCount(), 3u);
             EXPECT_EQ(mesh.positions[0], glm::vec3(0.0f));
-            for (size_t v = 1; v < mesh.positions.size(); ++v)
-                EXPECT_NEAR(glm::length(mesh.positions[v]), r, 1e-3f);
+            // Rim points on the circle, no step wider than the allowed one.
+            for (size_t v = 1; v < mesh.positions.size(); ++v) {
+                EXPECT_NEAR(glm::length(mesh.positions[v]), r, 1e-2f);
+                if (v > 1) {
+                    const float chord = glm::length(mesh.positions[v] - mesh.positions[v - 1]);
+                    EXPECT_LE(
+                        chord,
+                        2 * r * std::sin(glm::radians(SPW_SetupSpinWheel::kArcStepDegrees / 2)) +
+                            1e-2f);
+                }
+            }
+            // A fan of triangles from the centre, each turning counter-clockwise.
+            ASSERT_EQ(mesh.indices.size() % 3, 0u);
+            for (size_t t = 0; t < mesh.indices.size(); t += 3) {
+                EXPECT_EQ(mesh.indices[t], 0u);
+                const glm::vec3 p = mesh.positions[mesh.indices[t + 1]];
+                const glm::vec3 q = mesh.positions[mesh.indices[t + 2]];
+                const float cross = p.x * q.y - p.y * q.x;
+                EXPECT_GT(cross, 0.0f);
+                area += cross / 2;
+            }
+            // The segment spans exactly its share of the turn.
+            const glm::vec3 first = mesh.positions[1], last = mesh.positions.back();
+            float turned = glm::degrees(
+                std::atan2(first.x * last.y - first.y * last.x, glm::dot(first, last)));
+            if (turned <= 0.01f)
+                turned += 360.0f; // a half or whole turn
+            EXPECT_NEAR(turned, span, 1e-2f);
+            EXPECT_NEAR(glm::length(last - first),
+                        n == 1 ? 0.0f : 2 * r * std::sin(glm::radians(span / 2)), 1e-1f);
         }
+        // All segments fill the disc but for the thin slivers under each step.
+        const float disc = glm::pi<float>() * r * r;
+        EXPECT_LE(area, disc);
+        EXPECT_GE(area, disc - 2 * glm::pi<float>() * r * sag);
         // Segment 0 starts at the top and the next follows counter-clockwise.
-        const auto first = SPW_SetupSpinWheel::SegmentMesh(0, c.n, r);
+        const auto first = SPW_SetupSpinWheel::SegmentMesh(0, n, r);
         EXPECT_NEAR(first.positions[1].x, 0.0f, 1e-3f);
         EXPECT_NEAR(first.positions[1].y, r, 1e-3f);
     }
