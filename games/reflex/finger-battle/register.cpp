@@ -38,8 +38,8 @@ engine::ui::RectTransform* Bar(engine::Object& canvas, bool top, glm::vec4 colou
 
 // An invisible button over a player's half.
 engine::ui::Button* Half(engine::Object& canvas, bool top) {
-    engine::ui::Button* press = engine::ui::MakeButton(canvas, top ? "PressBlue" : "PressRed",
-                                                       "", {1080.0f, 960.0f}, glm::vec4(0.0f));
+    engine::ui::Button* press = engine::ui::MakeButton(canvas, top ? "PressBlue" : "PressRed", "",
+                                                       {1080.0f, 960.0f}, glm::vec4(0.0f));
     auto& rect = engine::ui::RectOf(press->object());
     rect.anchorMin = {0.0f, top ? 0.5f : 0.0f};
     rect.anchorMax = {1.0f, top ? 1.0f : 0.5f};
