@@ -129,8 +129,10 @@ engine::Object* BuildZone(engine::World& world, engine::Object& root, const Sumo
 
     const float inner = c.ringRadius + 0.45f, outer = c.cameraSize - 0.3f;
     const float bandH = std::max(0.8f, outer - inner);
-    const glm::vec2 bandPos{0.0f, -(inner + bandH / 2)};
-    const glm::vec2 bandSize{viewW - 0.6f, bandH};
+    // The band leaves its player's left end to the in-game bar.
+    const float clear = std::min(c.barClearance, viewW / 2);
+    const glm::vec2 bandPos{clear / 2, -(inner + bandH / 2)};
+    const glm::vec2 bandSize{viewW - 0.6f - clear, bandH};
     const glm::vec4 idle = Mix(c.backgroundColour, colour, 0.6f);
     Sprite(world, *zone, "BandShadow", bandPos + glm::vec2(0.0f, -0.08f), bandSize + 0.3f,
            SoftRoundedRect(0.6f, 14), glm::vec4(0, 0, 0, 0.5f), kZoneBand);
@@ -149,12 +151,14 @@ engine::Object* BuildZone(engine::World& world, engine::Object& root, const Sumo
     auto* text = label->AddComponent<engine::WorldText>();
     text->text = "TAP TO PUSH";
     text->bold = true;
-    text->fontSize = 7.0f;
+    // The label and its arrows fit the band whatever the bar leaves it.
+    text->fontSize = std::min(7.0f, 0.85f * bandSize.x);
     text->color = glm::vec4(1.0f);
     text->sortingOrder = kZoneText;
     // Arrows point at the rival.
     for (int s : {-1, 1})
-        Sprite(world, *label, s < 0 ? "ArrowLeft" : "ArrowRight", {s * 3.1f, 0.0f}, {0.7f, 0.7f},
+        Sprite(world, *label, s < 0 ? "ArrowLeft" : "ArrowRight",
+               {s * std::min(3.1f, bandSize.x / 2 - 0.5f), 0.0f}, {0.7f, 0.7f},
                engine::Sprite2D::RegularPolygon(3), glm::vec4(1, 1, 1, 0.9f), kZoneText);
 
     auto* fx = zone->AddComponent<BtnPressFX>();

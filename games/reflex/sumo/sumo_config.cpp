@@ -8,6 +8,7 @@ SumoConfig SumoConfig::FromRecord(const engine::RecordReader& r) {
     SumoConfig c;
     if (!r.valid())
         return c;
+    r.Float("barClearance", c.barClearance, Bounds::Between(0.0, 4.0));
     r.FloatFields(Bounds::AboveZero(), "cameraSize", c.cameraSize, "ringRadius", c.ringRadius,
                   "strawWidth", c.strawWidth, "startY", c.startY, "wrestlerRadius",
                   c.wrestlerRadius, "wrestlerMass", c.wrestlerMass, "handRadius", c.handRadius);

@@ -24,6 +24,9 @@ struct SumoConfig {
     float wrestlerRadius = 0.8f;
     float wrestlerMass = 60.0f;
     float wrestlerDrag = 4.0f;
+    // World units kept clear at each player's left end of his band: the in-game
+    // bar's score (red) and its pause and exit (blue, turned) sit there.
+    float barClearance = 2.4f;
 
     // Hands, in the red wrestler's own frame (facing +y); the left hand mirrors
     // x and the blue wrestler mirrors y.
