@@ -267,12 +267,8 @@ CarromPlayer* BuildPlayer(engine::World& world, engine::Object& root, const Carr
 } // namespace
 
 void BuildCarrom(engine::World& world, engine::Object& root, const CarromConfig& c) {
-    if (!c.refusal.empty()) {
-        auto* refusal = root.AddComponent<BoardRefusal>();
-        refusal->game = kTemplateName;
-        refusal->reason = c.refusal;
+    if (RefuseBoard(root, kTemplateName, c.refusal))
         return;
-    }
     engine::Physics2D::Of(world);
     engine::Camera* camera =
         games::AddMainCamera(world, root, c.cameraSize, c.background, "Main Camera");

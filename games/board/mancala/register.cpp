@@ -200,12 +200,8 @@ void BuildPanel(engine::World& world, engine::Object& root, const MancalaConfig&
 } // namespace
 
 void BuildMancala(engine::World& world, engine::Object& root, const MancalaConfig& c) {
-    if (!c.refusal.empty()) {
-        auto* refusal = root.AddComponent<BoardRefusal>();
-        refusal->game = kTemplateName;
-        refusal->reason = c.refusal;
+    if (RefuseBoard(root, kTemplateName, c.refusal))
         return;
-    }
     engine::Physics2D::Of(world);
     root.AddComponent<QuovSoundManagement>(Sounds(c).QuovSounds());
     engine::Camera* camera =

@@ -14,3 +14,11 @@ public:
 protected:
     void Start() override;
 };
+
+namespace engine {
+class Object;
+}
+
+// When `reason` says why a table was refused, puts a BoardRefusal for `game` on
+// `root` and answers true: the builder then builds nothing else.
+bool RefuseBoard(engine::Object& root, const std::string& game, const std::string& reason);
