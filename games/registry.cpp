@@ -34,6 +34,7 @@
 #include "games/party/spinner/register.h"
 #include "games/party/spinning-bottle/register.h"
 #include "games/reflex/finger-battle/register.h"
+#include "games/reflex/pull-the-rope/register.h"
 #include "games/reflex/sumo/register.h"
 
 #include <exception>
@@ -66,6 +67,7 @@ constexpr GameRow kRows[] = {
     {"MiniFootball", "MiniFootball", &RegisterMiniFootball},
     {"DungBeetleFootball", "DungBeetleFootball", &RegisterBeetleFootball},
     {"FingerBattle", "FingerBattle", &RegisterFingerBattle},
+    {"PullTheRope", "PullTheRope", &RegisterPullTheRope},
     {"MemoryCards", "MemoryCards", &RegisterMemoryCards},
     {"PopIt", "PopIt", &RegisterPopIt},
     {"SlidingPuzzle", "SlidingPuzzle", &RegisterSlidingPuzzle},
