@@ -13,6 +13,7 @@
 #include "games/ball/crab-volley/register.h"
 #include "games/ball/mini-football/register.h"
 #include "games/ball/mini-golf/register.h"
+#include "games/ball/penalty-kicks/register.h"
 #include "games/board/carrom/register.h"
 #include "games/board/connect-four/register.h"
 #include "games/board/dots-and-boxes/register.h"
@@ -61,6 +62,7 @@ constexpr GameRow kRows[] = {
     {"CrabVolley", "CrabVolley", &RegisterCrabVolley},
     {"MiniFootball", "MiniFootball", &RegisterMiniFootball},
     {"DungBeetleFootball", "DungBeetleFootball", &RegisterBeetleFootball},
+    {"PenaltyKicks", "PenaltyKicks", &RegisterPenaltyKicks},
     {"MemoryCards", "MemoryCards", &RegisterMemoryCards},
     {"PopIt", "PopIt", &RegisterPopIt},
     {"SlidingPuzzle", "SlidingPuzzle", &RegisterSlidingPuzzle},
