@@ -17,9 +17,9 @@ class RecordReader;
 struct PenaltyKicksConfig {
     // The world units the view shows above and below its centre, and that centre:
     // the view turns about it for blue's kicks.
-    float cameraSize = 26.0f;
+    float cameraSize = 30.0f;
     glm::vec2 viewCentre{0.0f, 2.0f};
-    glm::vec2 pitchHalf{14.6f, 26.0f}; // the boards around the pitch
+    glm::vec2 pitchHalf{16.9f, 30.0f}; // the boards around the pitch
     float boardThickness = 1.0f;
 
     float goalDepth = 4.0f;
@@ -28,7 +28,7 @@ struct PenaltyKicksConfig {
     float boardBounciness = 0.3f;
 
     glm::vec2 ballStart{0.0f, -16.0f};
-    float ballRadius = 0.75f;
+    float ballRadius = 0.9f;
     float ballMass = 1.0f;
     float ballDrag = 1.5f;
     // Contacts bounce as the bouncier side does: a lively keeper, a dead net.
@@ -40,7 +40,7 @@ struct PenaltyKicksConfig {
     std::vector<float> keeperSlots{-7.0f, 0.0f, 7.0f};
     float keeperY = 0.7f;
     float keeperSpeed = 40.0f;
-    glm::vec2 keeperSize{4.4f, 1.2f};
+    glm::vec2 keeperSize{5.0f, 1.6f};
     float keeperBounciness = 0.6f;
 
     glm::vec4 grass{0.2f, 0.56f, 0.27f, 1.0f};

@@ -52,8 +52,8 @@ enum Order {
     kShadow = -10,
     kTrail = -5,
     kKeeper = 0,
-    kGlove = 2,
-    kFrame = 4,
+    kGlove = 6,
+    kFrame = 8,
     kBall = 10,
     kPatch = 11,
 };
@@ -174,23 +174,26 @@ void BuildGoal(engine::World& world, engine::Object& root, const PenaltyKicksCon
     blue = GoalFrame(world, root, "GoalBlue", c.blue, d, c.postRadius);
 }
 
-// A keeper of one colour as the kicker sees it: shoulders and jersey, head, hair.
+// A keeper of one colour as the kicker sees it: arms spread to the gloves, the
+// jersey, head and hair.
 engine::Object* KeeperFigure(engine::World& world, engine::Object& goalie, const std::string& name,
                              glm::vec4 colour, const PenaltyKicksConfig& c) {
     engine::Object* o = Child(world, goalie, name);
     engine::Object* figure = Child(world, *o, "Figure");
     const glm::vec2 s = c.keeperSize;
     for (int side : {-1, 1})
-        Sprite(world, *figure, "Arm", {side * s.x * 0.3f, 0.05f}, {s.x * 0.42f, s.y * 0.3f},
-               engine::Sprite2D::RoundedRect(0.12f), games::Shade(colour, 0.85f), kKeeper);
-    Sprite(world, *figure, "Jersey", {0.0f, 0.0f}, {s.x * 0.42f, s.y * 0.8f},
-           games::Radial(engine::Sprite2D::RoundedRect(0.35f), games::Lighten(colour, 0.2f),
+        Sprite(world, *figure, "Arm", {side * s.x * 0.27f, 0.0f}, {s.x * 0.4f, s.y * 0.26f},
+               engine::Sprite2D::RoundedRect(0.1f), games::Shade(colour, 0.8f), kKeeper);
+    Sprite(world, *figure, "Jersey", {0.0f, 0.0f}, {s.x * 0.36f, s.y * 0.85f},
+           games::Radial(engine::Sprite2D::RoundedRect(0.3f), games::Lighten(colour, 0.2f),
                          games::Shade(colour, 0.8f)),
            glm::vec4(1.0f), kKeeper + 1);
-    Sprite(world, *figure, "Head", {0.0f, -0.05f}, glm::vec2(s.y * 0.55f),
-           engine::Sprite2D::Circle(), c.skin, kKeeper + 2);
-    Sprite(world, *figure, "Hair", {0.0f, 0.08f}, {s.y * 0.5f, s.y * 0.32f},
-           engine::Sprite2D::Circle(), {0.2f, 0.14f, 0.1f, 1.0f}, kKeeper + 3);
+    Sprite(world, *figure, "Number", {0.0f, -0.12f * s.y}, {s.x * 0.12f, s.y * 0.3f},
+           engine::Sprite2D::RoundedRect(0.05f), games::Alpha(glm::vec4(1.0f), 0.8f), kKeeper + 2);
+    Sprite(world, *figure, "Head", {0.0f, 0.12f * s.y}, glm::vec2(s.y * 0.5f),
+           engine::Sprite2D::Circle(), c.skin, kKeeper + 3);
+    Sprite(world, *figure, "Hair", {0.0f, 0.2f * s.y}, {s.y * 0.46f, s.y * 0.3f},
+           engine::Sprite2D::Circle(), {0.2f, 0.14f, 0.1f, 1.0f}, kKeeper + 4);
     return o;
 }
 
@@ -218,8 +221,8 @@ PenaltyKicksGoal* BuildKeeper(engine::World& world, engine::Object& root,
     turn.BlueHand = Glove(c.blue);
     for (int side : {-1, 1})
         turn.Hands.push_back(
-            H(Sprite(world, *goalie, "Hand", {side * c.keeperSize.x * 0.47f, 0.1f},
-                     glm::vec2(c.keeperSize.y * 0.5f), turn.BlueHand, glm::vec4(1.0f), kGlove)));
+            H(Sprite(world, *goalie, "Hand", {side * c.keeperSize.x * 0.44f, 0.0f},
+                     glm::vec2(c.keeperSize.y * 0.55f), turn.BlueHand, glm::vec4(1.0f), kGlove)));
     keeper->Goalie = goalie->handle();
     keeper->ani = H(goalie->AddComponent<engine::Animator>(JumpAnimation()));
     keeper->slots = c.keeperSlots;
