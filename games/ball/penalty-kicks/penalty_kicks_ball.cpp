@@ -2,7 +2,6 @@
 
 #include "games/ball/penalty-kicks/penalty_kicks_controller.h"
 #include "games/ball/penalty-kicks/penalty_kicks_rules.h"
-#include "games/common/touch_points.h"
 
 #include "shell/audio_in_game.h"
 
@@ -41,19 +40,11 @@ void PenaltyKicksBall::Start() {
 // ---- update ------------------------------------------------------------------
 
 void PenaltyKicksBall::Update() {
-    if (!listening_) {
-        listening_ = true;
-        // Fingers do nothing while the game is paused or a notice is up.
-        gestures_.OnFingerDown.Add([this](const engine::Gestures::Finger& f) {
-            if (engine::Time::timeScale() >= games::kMinTapTimeScale)
-                FingerDown(WorldPoint(f.screenPosition));
-        });
-        gestures_.OnFingerUp.Add([this](const engine::Gestures::Finger& f) {
-            if (engine::Time::timeScale() >= games::kMinTapTimeScale)
-                FingerUp(WorldPoint(f.screenPosition));
-        });
+    if (!fingers_.onDown) {
+        fingers_.onDown = [this](glm::vec3 p) { FingerDown(p); };
+        fingers_.onUp = [this](glm::vec3 p) { FingerUp(p); };
     }
-    gestures_.Update(world().input(), engine::Time::unscaledDeltaTime());
+    fingers_.Update(world(), Camera.get());
     MarkTheKick();
 }
 
@@ -141,15 +132,6 @@ void PenaltyKicksBall::ResetBallPos() {
     isKick = false;
     if (ActiveTrail)
         ActiveTrail();
-}
-
-glm::vec3 PenaltyKicksBall::WorldPoint(glm::vec2 screen) const {
-    const engine::Camera* cam = Camera.get();
-    if (!cam)
-        return glm::vec3(screen, 0.0f);
-    glm::vec3 p = cam->ScreenToWorldPoint({screen, 0.0f});
-    p.z = 0.0f;
-    return p;
 }
 
 // ---- draw --------------------------------------------------------------------

@@ -4,9 +4,9 @@
 // towards the middle line while it flies, and put back on the spot at every turn.
 // Its art grows with its forward speed, as if the ball rose towards the view.
 #include "foundation/utils/singleton.h"
+#include "games/ball/penalty-kicks/penalty_kicks_fingers.h"
 
 #include "engine/core/handle.h"
-#include "engine/input/gestures.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -73,10 +73,8 @@ protected:
 private:
     void MarkTheKick();
     bool NearBall(glm::vec3 point) const;
-    glm::vec3 WorldPoint(glm::vec2 screen) const;
 
-    engine::Gestures gestures_;
-    bool listening_ = false;
+    PenaltyKicksFingers fingers_;
 };
 
 // Scales its own object with the ball's forward speed: 1.8 when just kicked at

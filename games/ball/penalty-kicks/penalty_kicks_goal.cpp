@@ -1,7 +1,6 @@
 #include "games/ball/penalty-kicks/penalty_kicks_goal.h"
 
 #include "games/ball/penalty-kicks/penalty_kicks_rules.h"
-#include "games/common/touch_points.h"
 
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
@@ -16,19 +15,11 @@
 // ---- update ------------------------------------------------------------------
 
 void PenaltyKicksGoal::Update() {
-    if (!listening_) {
-        listening_ = true;
-        // Fingers do nothing while the game is paused or a notice is up.
-        gestures_.OnFingerDown.Add([this](const engine::Gestures::Finger& f) {
-            if (engine::Time::timeScale() >= games::kMinTapTimeScale)
-                FingerDown(WorldPoint(f.screenPosition));
-        });
-        gestures_.OnFingerUp.Add([this](const engine::Gestures::Finger& f) {
-            if (engine::Time::timeScale() >= games::kMinTapTimeScale)
-                FingerUp(WorldPoint(f.screenPosition));
-        });
+    if (!fingers_.onDown) {
+        fingers_.onDown = [this](glm::vec3 p) { FingerDown(p); };
+        fingers_.onUp = [this](glm::vec3 p) { FingerUp(p); };
     }
-    gestures_.Update(world().input(), engine::Time::unscaledDeltaTime());
+    fingers_.Update(world(), Camera.get());
 }
 
 void PenaltyKicksGoal::PointDown() {
@@ -99,13 +90,4 @@ engine::Routine PenaltyKicksGoal::MoveTo(glm::vec2 target, float moveSpeed) {
         if (glm::distance(tempPos, target) > kSameTarget)
             co_return;
     }
-}
-
-glm::vec3 PenaltyKicksGoal::WorldPoint(glm::vec2 screen) const {
-    const engine::Camera* cam = Camera.get();
-    if (!cam)
-        return glm::vec3(screen, 0.0f);
-    glm::vec3 p = cam->ScreenToWorldPoint({screen, 0.0f});
-    p.z = 0.0f;
-    return p;
 }

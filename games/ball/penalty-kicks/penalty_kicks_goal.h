@@ -3,9 +3,9 @@
 // a sideways swipe of 5 units, then waits for the next press. A dive is a move at
 // a fixed speed to the slot's point, with the "Jump" animation.
 #include "foundation/utils/singleton.h"
+#include "games/ball/penalty-kicks/penalty_kicks_fingers.h"
 
 #include "engine/core/handle.h"
-#include "engine/input/gestures.h"
 #include "engine/routine/routine.h"
 
 #include <glm/vec2.hpp>
@@ -60,8 +60,6 @@ protected:
 private:
     bool TakesSwipes() const { return !isMovingPosition && isTouch && !isJump; }
     engine::Routine MoveTo(glm::vec2 target, float moveSpeed);
-    glm::vec3 WorldPoint(glm::vec2 screen) const;
 
-    engine::Gestures gestures_;
-    bool listening_ = false;
+    PenaltyKicksFingers fingers_;
 };

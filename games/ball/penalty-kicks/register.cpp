@@ -3,6 +3,7 @@
 #include "games/board/shared/board_refusal.h"
 #include "games/common/build_helpers.h"
 #include "games/common/camera_kit.h"
+#include "games/common/field_bodies.h"
 #include "games/common/soft_shapes.h"
 #include "games/common/sound_table.h"
 #include "games/common/tints.h"
@@ -83,15 +84,6 @@ std::shared_ptr<const engine::AnimatorController> JumpAnimation() {
     return controller;
 }
 
-engine::Object* Solid(engine::World& world, engine::Object& root, std::string name, glm::vec2 at,
-                      glm::vec2 size, float bounciness) {
-    engine::Object* o = Child(world, root, std::move(name), at);
-    auto* box = o->AddComponent<engine::BoxCollider2D>();
-    box->setSize(size);
-    box->setSharedMaterial({0.0f, bounciness});
-    return o;
-}
-
 // The pitch from the spot to the stands behind the goal; the boards keep the ball
 // in view, and the back board closes the goal so no ball gets behind the net.
 void BuildPitch(engine::World& world, engine::Object& root, const PenaltyKicksConfig& c) {
@@ -122,13 +114,14 @@ void BuildPitch(engine::World& world, engine::Object& root, const PenaltyKicksCo
     Sprite(world, root, "Spot", c.ballStart, glm::vec2(0.7f), engine::Sprite2D::Circle(), c.line,
            kLine);
 
-    Solid(world, root, "BoardLeft", {mid.x - h.x - t / 2, mid.y}, {t, 2.0f * (h.y + t)},
-          c.boardBounciness);
-    Solid(world, root, "BoardRight", {mid.x + h.x + t / 2, mid.y}, {t, 2.0f * (h.y + t)},
-          c.boardBounciness);
-    Solid(world, root, "BoardBottom", {mid.x, mid.y - h.y - t / 2}, {2.0f * (h.x + t), t},
-          c.boardBounciness);
-    Solid(world, root, "BoardBack", {mid.x, back + t / 2}, {2.0f * (h.x + t), t}, c.netBounciness);
+    games::SolidBox(world, root, "BoardLeft", {mid.x - h.x - t / 2, mid.y}, {t, 2.0f * (h.y + t)},
+                    c.boardBounciness);
+    games::SolidBox(world, root, "BoardRight", {mid.x + h.x + t / 2, mid.y}, {t, 2.0f * (h.y + t)},
+                    c.boardBounciness);
+    games::SolidBox(world, root, "BoardBottom", {mid.x, mid.y - h.y - t / 2}, {2.0f * (h.x + t), t},
+                    c.boardBounciness);
+    games::SolidBox(world, root, "BoardBack", {mid.x, back + t / 2}, {2.0f * (h.x + t), t},
+                    c.netBounciness);
 }
 
 // The goal's frame as one colour's keeper's: posts, side bars and crossbar shadow.
@@ -163,8 +156,8 @@ void BuildGoal(engine::World& world, engine::Object& root, const PenaltyKicksCon
                c.net, kNet);
     const float side = 0.3f;
     for (int s : {-1, 1}) {
-        Solid(world, root, "SideNet", {s * (w + side / 2), kGoalLineY + d / 2}, {side, d},
-              c.netBounciness);
+        games::SolidBox(world, root, "SideNet", {s * (w + side / 2), kGoalLineY + d / 2}, {side, d},
+                        c.netBounciness);
         engine::Object* post = Child(world, root, "Post", {s * w, kGoalLineY});
         auto* circle = post->AddComponent<engine::CircleCollider2D>();
         circle->setRadius(c.postRadius);
@@ -235,15 +228,8 @@ PenaltyKicksBall* BuildBall(engine::World& world, engine::Object& root,
                             const PenaltyKicksConfig& c) {
     engine::Object* o = Child(world, root, PenaltyKicksBall::kObjectName, c.ballStart);
     o->setTag(PenaltyKicksBall::kObjectName);
-    auto* rb = o->AddComponent<engine::Rigidbody2D>();
-    rb->setGravityScale(0.0f);
-    rb->setMass(c.ballMass);
-    rb->setLinearDrag(c.ballDrag);
-    rb->setAngularDrag(2.0f);
-    rb->setCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
-    auto* circle = o->AddComponent<engine::CircleCollider2D>();
-    circle->setRadius(c.ballRadius);
-    circle->setSharedMaterial({0.2f, c.ballBounciness});
+    engine::Rigidbody2D* rb =
+        games::AddRollingBall(*o, {c.ballRadius, c.ballMass, c.ballDrag, 0.2f, c.ballBounciness});
     const glm::vec2 d{2.0f * c.ballRadius};
     Sprite(world, *o, "Shadow", {0.2f, -0.25f}, d * 1.05f, games::SoftCircle(0.35f),
            {0.0f, 0.0f, 0.0f, 0.3f}, kShadow);
