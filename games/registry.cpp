@@ -13,6 +13,7 @@
 #include "games/ball/crab-volley/register.h"
 #include "games/ball/mini-football/register.h"
 #include "games/ball/mini-golf/register.h"
+#include "games/ball/penalty-kicks/register.h"
 #include "games/board/carrom/register.h"
 #include "games/board/connect-four/register.h"
 #include "games/board/dots-and-boxes/register.h"
@@ -68,6 +69,7 @@ constexpr GameRow kRows[] = {
     {"DungBeetleFootball", "DungBeetleFootball", &RegisterBeetleFootball},
     {"FingerBattle", "FingerBattle", &RegisterFingerBattle},
     {"PullTheRope", "PullTheRope", &RegisterPullTheRope},
+    {"PenaltyKicks", "PenaltyKicks", &RegisterPenaltyKicks},
     {"MemoryCards", "MemoryCards", &RegisterMemoryCards},
     {"PopIt", "PopIt", &RegisterPopIt},
     {"SlidingPuzzle", "SlidingPuzzle", &RegisterSlidingPuzzle},

@@ -2,6 +2,7 @@
 
 #include "games/common/build_helpers.h"
 #include "games/common/camera_kit.h"
+#include "games/common/field_bodies.h"
 #include "games/common/portrait.h"
 #include "games/common/side_stick.h"
 #include "games/common/soft_shapes.h"
@@ -85,10 +86,7 @@ std::shared_ptr<const engine::AnimatorController> OpenAnimation() {
 
 void Wall(engine::World& world, engine::Object& root, std::string name, glm::vec2 at,
           glm::vec2 size, glm::vec4 colour) {
-    engine::Object* o = Child(world, root, std::move(name), at);
-    auto* box = o->AddComponent<engine::BoxCollider2D>();
-    box->setSize(size);
-    box->setSharedMaterial({0.0f, 0.3f});
+    engine::Object* o = games::SolidBox(world, root, std::move(name), at, size, 0.3f);
     games::Draw(*o, engine::Sprite2D::Rect(), size, colour, kMark);
 }
 

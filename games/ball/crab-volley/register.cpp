@@ -2,6 +2,7 @@
 
 #include "games/common/build_helpers.h"
 #include "games/common/camera_kit.h"
+#include "games/common/field_bodies.h"
 #include "games/common/particle_burst.h"
 #include "games/common/portrait.h"
 #include "games/common/soft_shapes.h"
@@ -79,15 +80,6 @@ std::shared_ptr<const engine::AnimClipSet> CrabClips() {
     return clips;
 }
 
-engine::Object* Edge(engine::World& world, engine::Object& root, std::string name, glm::vec2 at,
-                     glm::vec2 size, float bounciness) {
-    engine::Object* o = Child(world, root, std::move(name), at);
-    auto* box = o->AddComponent<engine::BoxCollider2D>();
-    box->setSize(size);
-    box->setSharedMaterial({0.0f, bounciness});
-    return o;
-}
-
 void BuildCourt(engine::World& world, engine::Object& root, const CrabVolleyConfig& c) {
     const glm::vec2 h = c.courtHalf;
     const float t = c.wallThickness;
@@ -108,14 +100,14 @@ void BuildCourt(engine::World& world, engine::Object& root, const CrabVolleyConf
                engine::Sprite2D::RoundedRect(0.07f), c.net, kNet);
 
     for (int side : {-1, 1})
-        Edge(world, root, side < 0 ? "WallLeft" : "WallRight", {side * (h.x + t / 2), 0.0f},
-             {t, 2.0f * (h.y + t)}, c.wallBounciness)
+        games::SolidBox(world, root, side < 0 ? "WallLeft" : "WallRight",
+                        {side * (h.x + t / 2), 0.0f}, {t, 2.0f * (h.y + t)}, c.wallBounciness)
             ->AddComponent<BouncySurface>()
             ->bouncySurface = c.bouncySurface;
     const glm::vec2 floor{2.0f * (h.x + t), t};
-    Edge(world, root, "ScoreCrabbyRed", {0.0f, -(h.y + t / 2)}, floor, 1.0f)
+    games::SolidBox(world, root, "ScoreCrabbyRed", {0.0f, -(h.y + t / 2)}, floor, 1.0f)
         ->AddComponent<ScoreCrabbyRed>();
-    Edge(world, root, "ScoreCrabbyBlue", {0.0f, h.y + t / 2}, floor, 1.0f)
+    games::SolidBox(world, root, "ScoreCrabbyBlue", {0.0f, h.y + t / 2}, floor, 1.0f)
         ->AddComponent<ScoreCrabbyBlue>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "games/common/build_helpers.h"
 #include "games/common/camera_kit.h"
+#include "games/common/field_bodies.h"
 #include "games/common/particle_burst.h"
 #include "games/common/portrait.h"
 #include "games/common/side_stick.h"
@@ -173,15 +174,7 @@ void Goals(engine::World& world, engine::Object& root, const MiniFootballConfig&
 MCBall* Ball(engine::World& world, engine::Object& root, const MiniFootballConfig& c) {
     engine::Object* o = Child(world, root, "Ball", {0, 0});
     o->setTag(MCBall::kTag);
-    auto* rb = o->AddComponent<engine::Rigidbody2D>();
-    rb->setGravityScale(0.0f);
-    rb->setMass(c.ballMass);
-    rb->setLinearDrag(c.ballDrag);
-    rb->setAngularDrag(2.0f);
-    rb->setCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
-    auto* circle = o->AddComponent<engine::CircleCollider2D>();
-    circle->setRadius(c.ballRadius);
-    circle->setSharedMaterial({0.0f, c.ballBounciness});
+    games::AddRollingBall(*o, {c.ballRadius, c.ballMass, c.ballDrag, 0.0f, c.ballBounciness});
     const glm::vec2 d{2.0f * c.ballRadius};
     Sprite(world, *o, "Shadow", {0.15f, -0.2f}, d * 1.05f, games::SoftCircle(0.35f),
            {0.0f, 0.0f, 0.0f, 0.3f}, kShadow);
