@@ -8,6 +8,7 @@
 #include "games/arcade/table-push/register.h"
 #include "games/arcade/tanks/register.h"
 #include "games/ball/air-hockey/register.h"
+#include "games/ball/basketball/register.h"
 #include "games/ball/beetle-football/register.h"
 #include "games/ball/bowling/register.h"
 #include "games/ball/corn-hole/register.h"
@@ -78,6 +79,7 @@ constexpr GameRow kRows[] = {
     {"ConnectFour", "ConnectFour", &RegisterConnectFour},
     {"DotsAndBoxes", "DotsAndBoxes", &RegisterDotsAndBoxes},
     {"Bowling", "Bowling", &RegisterBowling},
+    {"Basketball", "Basketball", &RegisterBasketball},
 };
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
 #include <memory>
 
@@ -68,6 +70,7 @@ void GroundMark::LateUpdate() {
         return;
     const float s = size * std::clamp(1.0f - 0.6f * height / fadeHeight, 0.3f, 1.0f);
     transform().setPosition({p.x, floorY + 0.002f, p.z});
+    transform().setRotation(glm::quat(1, 0, 0, 0)); // flat, whatever its parent's spin
     transform().setLocalScale({s, 1.0f, s});
 }
 
