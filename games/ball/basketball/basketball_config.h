@@ -28,7 +28,7 @@ struct BasketballConfig {
     glm::vec3 initRed{0.0f, 3.0f, -4.5f};
     glm::vec3 initBlue{0.0f, 3.0f, 4.5f};
     glm::vec3 shotPoint{-1.0f, 3.5f, 4.5f};
-    float cameraHeight = 26.0f;
+    float cameraHeight = 29.0f;
     float fieldOfView = 44.0f;
     // A ball this far outside the table (or below its top) has left it.
     float outMargin = 1.5f;

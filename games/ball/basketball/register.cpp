@@ -197,14 +197,7 @@ void BuildBall(engine::World& world, engine::Object& ball, const BasketballConfi
         dot->setEnabled(false);
         fx->Trail[static_cast<std::size_t>(i)] = H(dot);
     }
-    auto* mark = Block(world, ball, "Shadow", Meshes::Cylinder(), {}, glm::vec3(1), c.mark);
-    mark->material.shading = engine::gfx::Shading::Unlit;
-    auto* gm = mark->object().AddComponent<games::GroundMark>();
-    gm->target = ball.handle();
-    gm->size = 2.0f * r;
-    gm->fadeHeight = 8.0f;
-    gm->look = H(mark);
-    mark->object().transform().setLocalScale({1, 0.002f, 1});
+    games::AddGroundMark(world, ball, ball, 0.0f, 2.0f * r, c.mark)->fadeHeight = 8.0f;
 
     auto* drag = ball.AddComponent<DragVelocityBasket>();
     drag->Rb = H(rb);
