@@ -88,32 +88,27 @@ void BowlingBot::CheckBotThrow() {
     StartRoutine(Distance1());
 }
 
-float BowlingBot::MinPinX() const {
-    float m = 0.0f;
+// The smallest and largest x of the first pin and every other standing pin.
+glm::vec2 BowlingBot::PinXRange() const {
+    glm::vec2 range{0.0f};
     bool any = false;
     for (std::size_t i = 0; i < pins.size(); ++i) {
         const engine::Object* p = pins[i].get();
         if (!p || (i > 0 && !p->activeSelf()))
             continue;
         const float x = p->transform().position().x;
-        m = any ? std::min(m, x) : x;
+        range = any ? glm::vec2(std::min(range.x, x), std::max(range.y, x)) : glm::vec2(x);
         any = true;
     }
-    return m;
+    return range;
+}
+
+float BowlingBot::MinPinX() const {
+    return PinXRange().x;
 }
 
 float BowlingBot::MaxPinX() const {
-    float m = 0.0f;
-    bool any = false;
-    for (std::size_t i = 0; i < pins.size(); ++i) {
-        const engine::Object* p = pins[i].get();
-        if (!p || (i > 0 && !p->activeSelf()))
-            continue;
-        const float x = p->transform().position().x;
-        m = any ? std::max(m, x) : x;
-        any = true;
-    }
-    return m;
+    return PinXRange().y;
 }
 
 void BowlingBot::Bowl(float vx) {
@@ -125,21 +120,20 @@ void BowlingBot::Bowl(float vx) {
 }
 
 engine::Routine BowlingBot::Distance() {
-    if (BowlingBall* ball = BowlingBall::Instance())
-        ball->isBotTurn = true;
-    co_await engine::WaitForSeconds{engine::Random::Range(kFirstWaitMin, kFirstWaitMax)};
-    const float c = (MinPinX() + MaxPinX()) / 2.0f;
-    Bowl(engine::Random::Range(c - valueBot, c + valueBot));
-    co_await engine::WaitForSeconds{kAfterThrow};
-    if (BowlingBall* ball = BowlingBall::Instance())
-        ball->isBotTurn = false;
+    return Approach(false);
 }
 
 engine::Routine BowlingBot::Distance1() {
+    return Approach(true);
+}
+
+// The first ball aims at the middle of the pins; the second at a fixed x.
+engine::Routine BowlingBot::Approach(bool second) {
     if (BowlingBall* ball = BowlingBall::Instance())
         ball->isBotTurn = true;
     co_await engine::WaitForSeconds{engine::Random::Range(kFirstWaitMin, kFirstWaitMax)};
-    Bowl(engine::Random::Range(kSecondBallX - valueBot, kSecondBallX + valueBot));
+    const float c = second ? kSecondBallX : (MinPinX() + MaxPinX()) / 2.0f;
+    Bowl(engine::Random::Range(c - valueBot, c + valueBot));
     co_await engine::WaitForSeconds{kAfterThrow};
     if (BowlingBall* ball = BowlingBall::Instance())
         ball->isBotTurn = false;

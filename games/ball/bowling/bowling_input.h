@@ -9,6 +9,8 @@
 #include "engine/core/handle.h"
 #include "engine/routine/routine.h"
 
+#include <glm/vec2.hpp>
+
 #include <vector>
 
 namespace engine {
@@ -60,5 +62,7 @@ public:
 private:
     engine::Routine Distance();
     engine::Routine Distance1();
+    engine::Routine Approach(bool second);
+    glm::vec2 PinXRange() const;
     void Bowl(float vx);
 };
