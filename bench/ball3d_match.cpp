@@ -17,15 +17,11 @@ void Ball3DMatch(benchmark::State& state, const std::string& game) {
     long frames = 0, matches = 0;
     for (auto _ : state) {
         bench_app::AppRun run(bench_app::BotMatch(game));
-        if (!run.RunUntilLine("match-start", 60)) {
+        long matchFrames = 0;
+        const double seconds = bench_app::TimeMatchFrames(run, matchFrames, [](long) {});
+        if (seconds < 0) {
             state.SkipWithError("the match did not start");
             return;
-        }
-        double seconds = 0;
-        long matchFrames = 0;
-        while (!bench_app::AppRun::HasLine("match-end") && run.Time() < 900) {
-            seconds += bench_app::SecondsFor([&] { run.Frame(); });
-            ++matchFrames;
         }
         state.SetIterationTime(seconds / static_cast<double>(std::max(1L, matchFrames)));
         frameSeconds += seconds;
