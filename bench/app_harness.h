@@ -124,4 +124,20 @@ template <class F> double SecondsFor(F&& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// The frames of one match from match-start to match-end (or 900 s of play), each
+// timed; `after(frames)` runs untimed after each. Seconds of those frames, or -1
+// when the match did not start.
+template <class F> double TimeMatchFrames(AppRun& run, long& frames, F&& after) {
+    frames = 0;
+    if (!run.RunUntilLine("match-start", 60))
+        return -1;
+    double seconds = 0;
+    while (!AppRun::HasLine("match-end") && run.Time() < 900) {
+        seconds += SecondsFor([&] { run.Frame(); });
+        ++frames;
+        after(frames);
+    }
+    return seconds;
+}
+
 } // namespace bench_app

@@ -88,27 +88,24 @@ void HeadlessMatch(benchmark::State& state, const std::string& game) {
     int bodies = 0, joints = 0;
     for (auto _ : state) {
         bench_app::AppRun run(bench_app::BotMatch(game));
-        if (!run.RunUntilLine("match-start", 60)) {
+        long matchFrames = 0;
+        const double seconds = bench_app::TimeMatchFrames(run, matchFrames, [&](long n) {
+            if (n % kSampleEvery != 0)
+                return;
+            BareCopy bare(engine::Physics2D::Of(run.world()).impl().b2w);
+            for (int i = 0; i < kBareWarmSteps; ++i)
+                bare.Step();
+            bareSeconds += bench_app::SecondsFor([&] {
+                for (int i = 0; i < kBareSteps; ++i)
+                    bare.Step();
+            });
+            bareSteps += kBareSteps;
+            bodies = bare.bodies;
+            joints = bare.joints;
+        });
+        if (seconds < 0) {
             state.SkipWithError("the match did not start");
             return;
-        }
-        double seconds = 0;
-        long matchFrames = 0;
-        while (!bench_app::AppRun::HasLine("match-end") && run.Time() < 900) {
-            seconds += bench_app::SecondsFor([&] { run.Frame(); });
-            ++matchFrames;
-            if (matchFrames % kSampleEvery == 0) {
-                BareCopy bare(engine::Physics2D::Of(run.world()).impl().b2w);
-                for (int i = 0; i < kBareWarmSteps; ++i)
-                    bare.Step();
-                bareSeconds += bench_app::SecondsFor([&] {
-                    for (int i = 0; i < kBareSteps; ++i)
-                        bare.Step();
-                });
-                bareSteps += kBareSteps;
-                bodies = bare.bodies;
-                joints = bare.joints;
-            }
         }
         state.SetIterationTime(seconds / static_cast<double>(std::max(1L, matchFrames)));
         frameSeconds += seconds;

@@ -8,7 +8,9 @@
 #include "games/arcade/table-push/register.h"
 #include "games/arcade/tanks/register.h"
 #include "games/ball/air-hockey/register.h"
+#include "games/ball/basketball/register.h"
 #include "games/ball/beetle-football/register.h"
+#include "games/ball/bowling/register.h"
 #include "games/ball/corn-hole/register.h"
 #include "games/ball/crab-volley/register.h"
 #include "games/ball/mini-football/register.h"
@@ -88,6 +90,8 @@ constexpr GameRow kRows[] = {
     {"RockPaperScissors", "RockPaperScissors", &RegisterRockPaperScissors},
     {"RockPaperScissorsDuel", "RockPaperScissorsDuel", &RegisterRockPaperScissorsDuel},
     {"RandomNumber", "RandomNumber", &RegisterRandomNumber},
+    {"Bowling", "Bowling", &RegisterBowling},
+    {"Basketball", "Basketball", &RegisterBasketball},
 };
 
 } // namespace
