@@ -37,6 +37,7 @@
 #include "games/party/spinner/register.h"
 #include "games/party/spinning-bottle/register.h"
 #include "games/reflex/finger-battle/register.h"
+#include "games/reflex/happy-hippo/register.h"
 #include "games/reflex/pull-the-rope/register.h"
 #include "games/reflex/sumo/register.h"
 
@@ -71,6 +72,7 @@ constexpr GameRow kRows[] = {
     {"DungBeetleFootball", "DungBeetleFootball", &RegisterBeetleFootball},
     {"FingerBattle", "FingerBattle", &RegisterFingerBattle},
     {"PullTheRope", "PullTheRope", &RegisterPullTheRope},
+    {"HappyHippo", "HappyHippo", &RegisterHappyHippo},
     {"PenaltyKicks", "PenaltyKicks", &RegisterPenaltyKicks},
     {"MemoryCards", "MemoryCards", &RegisterMemoryCards},
     {"PopIt", "PopIt", &RegisterPopIt},
