@@ -38,6 +38,7 @@
 #include "games/party/spinning-bottle/register.h"
 #include "games/reflex/finger-battle/register.h"
 #include "games/reflex/happy-hippo/register.h"
+#include "games/reflex/high-striker/register.h"
 #include "games/reflex/pull-the-rope/register.h"
 #include "games/reflex/sumo/register.h"
 
@@ -73,6 +74,7 @@ constexpr GameRow kRows[] = {
     {"FingerBattle", "FingerBattle", &RegisterFingerBattle},
     {"PullTheRope", "PullTheRope", &RegisterPullTheRope},
     {"HappyHippo", "HappyHippo", &RegisterHappyHippo},
+    {"HighStriker", "", &RegisterHighStriker},
     {"PenaltyKicks", "PenaltyKicks", &RegisterPenaltyKicks},
     {"MemoryCards", "MemoryCards", &RegisterMemoryCards},
     {"PopIt", "PopIt", &RegisterPopIt},
