@@ -8,6 +8,7 @@
 #include "games/arcade/table-push/register.h"
 #include "games/arcade/tanks/register.h"
 #include "games/ball/air-hockey/register.h"
+#include "games/ball/beach-ball/register.h"
 #include "games/ball/beetle-football/register.h"
 #include "games/ball/corn-hole/register.h"
 #include "games/ball/crab-volley/register.h"
@@ -76,6 +77,7 @@ constexpr GameRow kRows[] = {
     {"Carrom", "Carrom", &RegisterCarrom},
     {"ConnectFour", "ConnectFour", &RegisterConnectFour},
     {"DotsAndBoxes", "DotsAndBoxes", &RegisterDotsAndBoxes},
+    {"BeachBall", "BeachBall", &RegisterBeachBall},
 };
 
 } // namespace
