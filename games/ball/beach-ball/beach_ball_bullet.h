@@ -2,7 +2,7 @@
 // A cannon's one bullet. It waits at its cannon until fired from the muzzle, flies
 // until it leaves the screen or hits the ball (then it is back at once; the push on
 // the ball is the physical hit), and bounces off the side walls with its sideways
-// speed reversed.
+// speed reversed. Bullets fly through each other.
 #include "engine/core/component.h"
 
 #include <glm/vec2.hpp>
@@ -22,6 +22,9 @@ public:
     static constexpr const char* kThrowSound = "Throw";
     static constexpr const char* kCollisionSound = "Collision";
     static constexpr const char* kWallTag = "Muro";
+    // Bullets fly through each other on this layer: two meeting head-on would
+    // stop dead and never come back to their cannons.
+    static constexpr int kLayer = 12;
     // Builds a short effect at a world point (the bullet destroys it later).
     using Effect = std::function<engine::Object*(engine::World&, glm::vec2)>;
     static constexpr float kEffectSeconds = 2.0f;

@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 
 #include <algorithm>
@@ -18,6 +19,10 @@ void BeachBallGameManager::Awake() {
     BasicGameManager::Awake();
     if (isDestroyedBySingleton)
         return;
+    constexpr int bullets = BeachBallBullet::kLayer;
+    engine::PhysicsScene2D& physics = engine::Physics2D::Of(world()).scene();
+    bulletsMetBefore_ = !physics.GetIgnoreLayerCollision(bullets, bullets);
+    physics.IgnoreLayerCollision(bullets, bullets, true);
     // The game's own tree: the cannons are woken with it.
     engine::Object* root = &object();
     while (root->parent())
@@ -25,6 +30,16 @@ void BeachBallGameManager::Awake() {
     characters.clear();
     for (BeachBallCharacter* c : root->GetComponentsInChildren<BeachBallCharacter>(true))
         characters.push_back(c->handleAs<BeachBallCharacter>());
+}
+
+// The layer setting is the world's: the next game finds it as it was.
+void BeachBallGameManager::OnDestroy() {
+    BasicGameManager::OnDestroy();
+    if (!isDestroyedBySingleton) {
+        constexpr int bullets = BeachBallBullet::kLayer;
+        engine::Physics2D::Of(world()).scene().IgnoreLayerCollision(bullets, bullets,
+                                                                    !bulletsMetBefore_);
+    }
 }
 
 void BeachBallGameManager::InitGame() {

@@ -24,10 +24,13 @@ public:
     void ModifyScore(GamePlayer player, int amount, bool isNoti) override;
     bool Celebrating() const { return celebrating_; }
 
+    void OnDestroy() override;
+
 protected:
     void Awake() override;
 
 private:
     engine::Routine Celebrate(GamePlayer player, int amount, bool isNoti);
     bool celebrating_ = false;
+    bool bulletsMetBefore_ = true; // the world's setting for the bullet layer
 };

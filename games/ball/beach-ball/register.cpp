@@ -228,6 +228,7 @@ BeachBallCharacter* BuildCannon(engine::World& world, engine::Object& root,
     engine::Object* muzzle = Child(world, *turn, "Muzzle", {0.0f, c.barrelLength});
 
     engine::Object* shot = Child(world, *o, "Bullet");
+    shot->setLayer(BeachBallBullet::kLayer);
     auto* rb = shot->AddComponent<engine::Rigidbody2D>();
     rb->setGravityScale(0.0f);
     rb->setMass(c.bulletMass);

@@ -2,6 +2,8 @@
 // answers to a broken or refused record.
 #include "beach_ball_fixture.h"
 
+#include "games/record_cases.h"
+
 #include "engine/assets/record_reader.h"
 #include "engine/input/monkey.h"
 #include "engine/log/log.h"
@@ -15,17 +17,7 @@ namespace {
 
 class BeachMatch : public BeachWorld {
 protected:
-    // Seeded random fingers on the halves no bot plays, the revive offer closed
-    // whenever it shows, until the match ends or `seconds` have passed.
-    void PlayOut(engine::Monkey& monkey, float seconds) {
-        const long frames = std::lround(seconds / kFrame);
-        for (long f = 0; f < frames && manager->gameState != GameState::END; ++f) {
-            if (Popup() && Popup()->IsShowing())
-                Popup()->OnClickClose();
-            monkey.Step(world().input(), kFrame);
-            world().Frame(kFrame);
-        }
-    }
+    void PlayOut(engine::Monkey& monkey, float seconds) { MonkeyPlay(monkey, seconds, true); }
 };
 
 TEST_F(BeachMatch, TheBotAgainstMonkeyFingersReachesAResult) {
@@ -59,12 +51,7 @@ TEST_F(BeachMatch, TwoPlayersOnBothHalvesReachAResultInTheShorterMatch) {
 // ---- the authored record ----------------------------------------------------------
 
 TEST(BeachBallConfigRecord, OddValuesKeepTheirDefaultsAndACannonListLeavingASideEmptyRefuses) {
-    struct Case {
-        const char* json;
-        const char* logged; // empty: nothing logged
-        bool refused;
-        std::function<bool(const BeachBallConfig&)> holds;
-    };
+    using Case = games_test::RecordCase<BeachBallConfig>;
     const BeachBallConfig d;
     const Case cases[] = {
         {R"({"scoreToWin": 6, "fireAngle": 20, "red": [255, 0, 0]})", "", false,
@@ -96,21 +83,7 @@ TEST(BeachBallConfigRecord, OddValuesKeepTheirDefaultsAndACannonListLeavingASide
         {R"([1, 2])", "not an object", false,
          [&](const BeachBallConfig& c) { return c.cannons.size() == d.cannons.size(); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.json);
-        engine::LogCapture log;
-        const BeachBallConfig got = BeachBallConfig::FromRecord(
-            engine::RecordReader("BeachBall", nlohmann::json::parse(c.json)));
-        EXPECT_EQ(!got.refusal.empty(), c.refused);
-        if (c.holds) {
-            EXPECT_TRUE(c.holds(got));
-        }
-        if (*c.logged) {
-            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.logged));
-        } else if (!c.refused) {
-            EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
-        }
-    }
+    games_test::CheckRecordCases<BeachBallConfig>("BeachBall", cases);
 }
 
 TEST_F(BeachMatch, TheShippedRecordLoadsCleanAndACorruptOneGivesTheDefaultField) {

@@ -7,6 +7,7 @@
 #include "shell/framework/player_control.h"
 
 #include "engine/core/time.h"
+#include "engine/physics2d/physics2d.h"
 
 #include <glm/geometric.hpp>
 
@@ -108,6 +109,22 @@ TEST_F(BeachRules, ABulletOnTheBallReturnsAndPushesTheBallAway) {
     const glm::vec2 v = Body(Ball())->velocity();
     EXPECT_GT(v.y, 1.0f) << "pushed along the shot";
     EXPECT_LT(glm::length(glm::vec2(b->transform().position()) - from), 1e-3f);
+}
+
+TEST_F(BeachRules, BulletsMeetingHeadOnFlyOnAndComeBackToTheirCannons) {
+    Field();
+    PlaceBall({3.5f, 0.0f}); // out of both shots' way
+    Cannon(true, 1)->OnInput(std::any(true));
+    Cannon(false, 1)->OnInput(std::any(true));
+    BeachBallBullet* red = Bullet(true, 1);
+    BeachBallBullet* blue = Bullet(false, 1);
+    ASSERT_FALSE(red->IsAvailable());
+    ASSERT_FALSE(blue->IsAvailable());
+    EXPECT_TRUE(RunUntil([&] { return red->IsAvailable() && blue->IsAvailable(); }, 3.0f));
+    // The world's layer setting is left as the game found it.
+    world().DestroyImmediate(game);
+    constexpr int layer = BeachBallBullet::kLayer;
+    EXPECT_FALSE(engine::Physics2D::Of(world()).scene().GetIgnoreLayerCollision(layer, layer));
 }
 
 // ---- goals ------------------------------------------------------------------------
