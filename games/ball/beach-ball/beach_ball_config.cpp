@@ -62,10 +62,10 @@ void ReadBotRange(const RecordReader& r, std::array<float, 3>& out) {
 
 BeachBallConfig::BeachBallConfig() {
     const float y = fieldHalf.y + 1.15f;
-    cannons = {{true, {-2.5f, -y}, 0.0f},
-               {true, {2.5f, -y}, 0.0f},
-               {false, {-2.5f, y}, 0.0f},
-               {false, {2.5f, y}, 0.0f}};
+    cannons = {{true, {-2.3f, -y}, 0.0f},
+               {true, {2.3f, -y}, 0.0f},
+               {false, {-2.3f, y}, 0.0f},
+               {false, {2.3f, y}, 0.0f}};
 }
 
 BeachBallConfig BeachBallConfig::Load() {

@@ -91,7 +91,7 @@ void BuildField(engine::World& world, engine::Object& root, const BeachBallConfi
         const float s = games::SideSign(top);
         const glm::vec4 side = top ? c.blue : c.red;
         Sprite(world, *field, top ? "GoalAreaBlue" : "GoalAreaRed", {0.0f, s * (h.y + depth / 2)},
-               {2.0f * h.x, depth}, engine::Sprite2D::Rect(), games::Alpha(side, 0.28f), kGoal);
+               {2.0f * h.x, depth}, engine::Sprite2D::Rect(), games::Alpha(side, 0.4f), kGoal);
         Sprite(world, *field, top ? "GoalLineBlue" : "GoalLineRed", {0.0f, s * h.y},
                {2.0f * h.x, 0.12f}, engine::Sprite2D::Rect(), games::Alpha(side, 0.9f), kLine);
         engine::Object* goal = Block(world, *field, top ? "GoalBlue" : "GoalRed",
