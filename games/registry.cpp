@@ -9,6 +9,7 @@
 #include "games/arcade/tanks/register.h"
 #include "games/ball/air-hockey/register.h"
 #include "games/ball/basketball/register.h"
+#include "games/ball/beach-ball/register.h"
 #include "games/ball/beetle-football/register.h"
 #include "games/ball/bowling/register.h"
 #include "games/ball/corn-hole/register.h"
@@ -96,6 +97,7 @@ constexpr GameRow kRows[] = {
     {"RandomNumber", "RandomNumber", &RegisterRandomNumber},
     {"Bowling", "Bowling", &RegisterBowling},
     {"Basketball", "Basketball", &RegisterBasketball},
+    {"BeachBall", "BeachBall", &RegisterBeachBall},
 };
 
 } // namespace

@@ -76,6 +76,11 @@ bool MatchLink::UseReduceWinPoint() {
     return m && m->UseReduceWinPoint;
 }
 
+bool MatchLink::AwardedAfterDead() {
+    BrimoManager* m = Manager();
+    return m && m->isAwardedAfterDead;
+}
+
 glm::vec4 MatchLink::PlayerColor(bool p1) {
     BrimoManager* m = Manager();
     if (!m)

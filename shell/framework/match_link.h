@@ -48,6 +48,8 @@ public:
     static bool PvsP();
     static BotState Level();
     static bool UseReduceWinPoint();
+    // The manager's award for a player revived after a loss (read by games).
+    static bool AwardedAfterDead();
     // A player's 8-bit colour as 0..1 channels; white without a manager.
     static glm::vec4 PlayerColor(bool p1);
     // The running entry (name, kind of match, level); nullopt without one.

@@ -5,6 +5,8 @@
 // something holds, taps, and the scores and results the shell heard.
 #include "shell/framework/framework_fixture.h"
 
+#include "engine/input/monkey.h"
+
 #include <glm/vec2.hpp>
 
 #include <filesystem>
@@ -58,6 +60,18 @@ protected:
             world().Frame(kFrame);
         }
         return done();
+    }
+
+    // Seeded random fingers until the match ends or `seconds` have passed; with
+    // `closeOffers` the revive offer is closed whenever it shows.
+    void MonkeyPlay(engine::Monkey& monkey, float seconds, bool closeOffers) {
+        const long frames = std::lround(seconds / kFrame);
+        for (long f = 0; f < frames && manager->gameState != GameState::END; ++f) {
+            if (closeOffers && Popup() && Popup()->IsShowing())
+                Popup()->OnClickClose();
+            monkey.Step(world().input(), kFrame);
+            world().Frame(kFrame);
+        }
     }
 
     // The last score the bar was told for a side; `none` before any.

@@ -2,6 +2,8 @@
 // answers to a broken or refused record.
 #include "robot_trap_fixture.h"
 
+#include "games/record_cases.h"
+
 #include "engine/input/monkey.h"
 #include "engine/log/log.h"
 #include "engine/ui/joystick.h"
@@ -16,16 +18,8 @@ namespace {
 
 class RobotMatch : public RobotWorld {
 protected:
-    // Seeded random fingers on the halves no bot plays, the revive offer closed
-    // whenever it shows, until the match ends or `seconds` have passed.
     void PlayOut(engine::Monkey& monkey, float seconds, bool closeOffers) {
-        const long frames = std::lround(seconds / kFrame);
-        for (long f = 0; f < frames && manager->gameState != GameState::END; ++f) {
-            if (closeOffers && Popup()->IsShowing())
-                Popup()->OnClickClose();
-            monkey.Step(world().input(), kFrame);
-            world().Frame(kFrame);
-        }
+        MonkeyPlay(monkey, seconds, closeOffers);
     }
 };
 
@@ -76,12 +70,7 @@ TEST_F(RobotMatch, TwoPlayersOnBothHalvesReachAResultInTheShorterMatch) {
 // ---- the authored record ----------------------------------------------------------
 
 TEST(RobotTrapConfigRecord, OddValuesKeepTheirDefaultsAndAnEmptySlotListRefuses) {
-    struct Case {
-        const char* json;
-        const char* logged; // empty: nothing logged
-        bool refused;
-        std::function<bool(const RobotTrapConfig&)> holds;
-    };
+    using Case = games_test::RecordCase<RobotTrapConfig>;
     const RobotTrapConfig d;
     const Case cases[] = {
         {R"({"startScore": 60, "trapInterval": 0, "redColour": [255, 0, 0]})", "", false,
@@ -106,21 +95,7 @@ TEST(RobotTrapConfigRecord, OddValuesKeepTheirDefaultsAndAnEmptySlotListRefuses)
         {R"([1, 2])", "not an object", false,
          [&](const RobotTrapConfig& c) { return c.bladeSlots.size() == d.bladeSlots.size(); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.json);
-        engine::LogCapture log;
-        const RobotTrapConfig got = RobotTrapConfig::FromRecord(
-            engine::RecordReader("RobotTrap", nlohmann::json::parse(c.json)));
-        EXPECT_EQ(!got.refusal.empty(), c.refused);
-        if (c.holds) {
-            EXPECT_TRUE(c.holds(got));
-        }
-        if (*c.logged) {
-            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.logged));
-        } else if (!c.refused) {
-            EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
-        }
-    }
+    games_test::CheckRecordCases<RobotTrapConfig>("RobotTrap", cases);
 }
 
 TEST_F(RobotMatch, TheShippedRecordLoadsCleanAndACorruptOneGivesTheDefaultArena) {
