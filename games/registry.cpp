@@ -13,6 +13,8 @@
 #include "games/ball/crab-volley/register.h"
 #include "games/ball/mini-football/register.h"
 #include "games/ball/mini-golf/register.h"
+#include "games/ball/ping-pong/register.h"
+#include "games/ball/volley/register.h"
 #include "games/board/carrom/register.h"
 #include "games/board/connect-four/register.h"
 #include "games/board/dots-and-boxes/register.h"
@@ -76,6 +78,8 @@ constexpr GameRow kRows[] = {
     {"Carrom", "Carrom", &RegisterCarrom},
     {"ConnectFour", "ConnectFour", &RegisterConnectFour},
     {"DotsAndBoxes", "DotsAndBoxes", &RegisterDotsAndBoxes},
+    {"PingPong", "PingPong", &RegisterPingPong},
+    {"Volley", "Volley", &RegisterVolley},
 };
 
 } // namespace

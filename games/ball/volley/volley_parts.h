@@ -1,0 +1,87 @@
+#pragma once
+// Volley on the ping-pong design: the adapter's shorter target with no two-point
+// lead, the ball that scores at its first floor contact and waits frozen, the
+// characters that walk to their finger instead of jumping to it and hit the ball
+// high, and the computer's own moves and timings.
+#include "games/ball/ping-pong/ping_pong_ball.h"
+#include "games/ball/ping-pong/ping_pong_controller.h"
+#include "games/ball/ping-pong/ping_pong_paddles.h"
+
+namespace engine {
+class Animation;
+}
+
+namespace volley {
+inline constexpr const char* kOutTable = "OutTable";
+// The target: 3 in the shorter match, else 5.
+int MaxScore(bool reduce);
+// Who wins the point of a floor contact: in the court the side opposite the ball's
+// half, outside it the side whose half it is over.
+bool Player1Wins(bool inCourt, bool overPlayer1);
+// The computer's follow depth, whatever the ball's.
+float FollowDepth(float ballZ);
+} // namespace volley
+
+namespace Brimo {
+
+class VolleyController : public PingPongController {
+protected:
+    void SetUpMatch() override;
+    bool Wins(int mine, int theirs) const override;
+    const char* who() const override { return "VolleyController"; }
+};
+
+} // namespace Brimo
+
+class VolleySound : public PingPongSound {
+public:
+    void PlayVolleySound() { PlayPingPongSound(); }
+};
+
+class BallVolley : public BallPingPong {
+public:
+    bool isSocer = false;
+
+    void SetScore(bool isPlayer1) override;
+
+protected:
+    void Start() override {}
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnPlaced() override;
+};
+
+class VolleyBallEffect : public PingPongBallEffect {
+public:
+    VolleyBallEffect() {
+        minScale = 0.9f;
+        maxScale = 3.5f;
+    }
+};
+
+class VolleyPlayer : public PingPongPlayer {
+public:
+    engine::Handle<engine::Animation> animation;
+
+protected:
+    void MoveTo(glm::vec3 point) override;
+    void AfterTouches() override;
+    void Hit() override;
+};
+
+class VolleyComputer : public PingPongComputer {
+public:
+    engine::Handle<engine::Animation> animation;
+
+    VolleyComputer() { defaultPos = {0.0f, 2.0f, 12.0f}; }
+
+protected:
+    void ScaleLevel(const ping_pong::LevelDraw& draw) override;
+    void SmartMove() override;
+    void forceCalculation() override;
+    void AfterMoves() override;
+
+private:
+    void Clip(bool run);
+    glm::vec3 last_{0.0f};
+    bool hasLast_ = false;
+};
