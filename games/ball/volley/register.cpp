@@ -26,13 +26,14 @@ constexpr const char* kTemplateName = "Volley";
 
 // ---- set-up ------------------------------------------------------------------
 
-// The sand court "Table" inside the ground "OutTable", whose top lies a little lower
-// so a ball in the court meets the court first; the net on its posts.
+// The sand court "Table" inside the ground "OutTable", whose top lies 0.3 lower, past
+// the contact margin, so a ball landing in the court meets the court alone; the net
+// on its posts.
 void BuildCourt(engine::World& world, engine::Object& root, const PingPongConfig& c) {
     // The ground's visible part is a frame around the court (never under it); its
     // collider is one box.
     engine::Object* ground = world.CreateObject(volley::kOutTable, &root);
-    ground->transform().setLocalPosition({0.0f, c.tableTop - 0.55f, 0.0f});
+    ground->transform().setLocalPosition({0.0f, c.tableTop - 0.8f, 0.0f});
     ground->AddComponent<engine::BoxCollider>()->setSize({60.0f, 1.0f, 70.0f});
     const glm::vec2 h = c.tableHalf;
     const float sideW = 30.0f - h.x;
