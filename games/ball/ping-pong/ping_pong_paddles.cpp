@@ -56,9 +56,7 @@ namespace {
 constexpr int kRayMask = (1 << 0) | (1 << 3);
 constexpr float kRayLength = 1000.0f;
 constexpr int kStillFrames = 6;
-constexpr float kHumanLift = 6.0f;
 constexpr float kHumanPause = 0.5f;
-constexpr float kComputerLift = 5.3f;
 constexpr float kComputerPause = 0.125f;
 constexpr float kHomeTime = 1.4f;
 } // namespace
@@ -160,12 +158,12 @@ void PingPongPlayer::Hit() {
     ball->setUseGravity(true);
     ball->setVelocity(glm::vec3(0.0f));
     const glm::vec3 at = transform().position();
-    force = ping_pong::SwipeBonus(speed.y) - 1.5f * at.z;
+    force = ping_pong::SwipeBonus(speed.y) - hit_.depth * at.z;
     const glm::vec3 b = ball->position();
-    ball->setPosition({b.x, kHumanLift, b.z});
+    ball->setPosition({b.x, hit_.lift, b.z});
     const float side = ping_pong::HitSide(direction.x, at.x);
     if (BallPingPong* owner = Ball.get())
-        owner->AddVelocityToBall(side, 4.0f, 2.0f * force);
+        owner->AddVelocityToBall(side, hit_.up, hit_.forward * force);
     SetAddForce(kHumanPause);
 }
 
@@ -271,10 +269,10 @@ void PingPongComputer::forceCalculation() {
     if (!ball)
         return;
     const glm::vec3 at = transform().position();
-    force = -(at.z + 12.0f + engine::Random::Range(-1.0f, Force));
+    force = -(at.z + 12.0f + engine::Random::Range(-1.0f, Force)) * hit_.forward;
     const glm::vec3 b = ball->position();
-    ball->setPosition({b.x, kComputerLift, b.z});
-    const float side = engine::Random::Range(-6.0f - at.x * 0.5f, 6.0f - at.x * 0.5f);
+    ball->setPosition({b.x, hit_.lift, b.z});
+    const float side = engine::Random::Range(-hit_.side - at.x * 0.5f, hit_.side - at.x * 0.5f);
     if (BallPingPong* owner = Ball.get())
-        owner->AddVelocityToBall(side, 5.0f, force);
+        owner->AddVelocityToBall(side, hit_.up, force);
 }

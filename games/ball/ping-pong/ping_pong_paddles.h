@@ -37,6 +37,16 @@ struct LevelDraw {
     float force = 0.0f;
 };
 LevelDraw DrawLevel(int level);
+// The numbers of a hit: a person's forward speed is (bonus - depth x place z) x
+// forward, the computer's -(z + 12 + a draw up to its Force) x forward; the ball is
+// lifted to `lift` and sent up at `up`, aside within +-`side` (the computer's).
+struct HitShape {
+    float depth = 1.5f;
+    float forward = 2.0f;
+    float lift = 6.0f;
+    float up = 4.0f;
+    float side = 6.0f;
+};
 } // namespace ping_pong
 
 class PingPongPlayer : public engine::Component {
@@ -73,8 +83,10 @@ protected:
     // After the touches of a frame.
     virtual void AfterTouches() {}
     // The hit's sound and velocity.
-    virtual void Hit();
+    void Hit();
     void SetAddForce(float seconds);
+
+    ping_pong::HitShape hit_;
 };
 
 class PingPongComputer : public engine::Component {
@@ -112,13 +124,15 @@ protected:
     // The level's draws scaled to this game.
     virtual void ScaleLevel(const ping_pong::LevelDraw& draw);
     virtual void SmartMove();
-    virtual void forceCalculation();
+    void forceCalculation();
     // Each physics step, after the moves (also before the count ends).
     virtual void AfterMoves() {}
     void MoveBody(glm::vec3 to);
     glm::vec3 Damp(glm::vec3 target, glm::vec3& smoothing, float smoothTime) const;
     bool BallOverPlayer1() const;
     void SetAddForce(float seconds);
+
+    ping_pong::HitShape hit_{0.0f, 1.0f, 5.3f, 5.0f, 6.0f};
 
 private:
     Brimo::MatchLink match_{"PingPongComputer"};

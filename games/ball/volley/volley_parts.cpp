@@ -36,8 +36,6 @@ float FollowDepth(float ballZ) {
 namespace {
 constexpr float kPointPause = 3.0f;
 constexpr float kWalkSpeed = 14.0f;
-constexpr float kLift = 8.0f;
-constexpr float kUp = 14.0f;
 constexpr float kStill = 0.01f;
 } // namespace
 
@@ -117,24 +115,6 @@ void VolleyPlayer::AfterTouches() {
         crab_volley::PlayCrabClip(animation.get(), false);
 }
 
-void VolleyPlayer::Hit() {
-    if (PingPongSound* s = Sound.get())
-        s->PlayPingPongSound();
-    engine::Rigidbody* ball = ballRb.get();
-    if (!ball)
-        return;
-    ball->setUseGravity(true);
-    ball->setVelocity(glm::vec3(0.0f));
-    const glm::vec3 at = transform().position();
-    force = ping_pong::SwipeBonus(speed.y) - 2.15f * at.z;
-    const glm::vec3 b = ball->position();
-    ball->setPosition({b.x, kLift, b.z});
-    const float side = ping_pong::HitSide(direction.x, at.x);
-    if (BallPingPong* owner = Ball.get())
-        owner->AddVelocityToBall(side, kUp, force);
-    SetAddForce(0.5f);
-}
-
 // ---- the computer --------------------------------------------------------------
 
 void VolleyComputer::ScaleLevel(const ping_pong::LevelDraw& draw) {
@@ -186,17 +166,4 @@ void VolleyComputer::AfterMoves() {
         Clip(speed > kStill);
     if (speed < kStill)
         Clip(false);
-}
-
-void VolleyComputer::forceCalculation() {
-    engine::Rigidbody* ball = ballRb.get();
-    if (!ball)
-        return;
-    const glm::vec3 at = transform().position();
-    force = (at.z + 12.0f + engine::Random::Range(-1.0f, Force)) * -0.65f;
-    const glm::vec3 b = ball->position();
-    ball->setPosition({b.x, kLift, b.z});
-    const float side = engine::Random::Range(-5.0f - at.x * 0.5f, 5.0f - at.x * 0.5f);
-    if (BallPingPong* owner = Ball.get())
-        owner->AddVelocityToBall(side, kUp, force);
 }

@@ -62,22 +62,25 @@ class VolleyPlayer : public PingPongPlayer {
 public:
     engine::Handle<engine::Animation> animation;
 
+    VolleyPlayer() { hit_ = {2.15f, 1.0f, 8.0f, 14.0f, 0.0f}; }
+
 protected:
     void MoveTo(glm::vec3 point) override;
     void AfterTouches() override;
-    void Hit() override;
 };
 
 class VolleyComputer : public PingPongComputer {
 public:
     engine::Handle<engine::Animation> animation;
 
-    VolleyComputer() { defaultPos = {0.0f, 2.0f, 12.0f}; }
+    VolleyComputer() {
+        defaultPos = {0.0f, 2.0f, 12.0f};
+        hit_ = {0.0f, 0.65f, 8.0f, 14.0f, 5.0f};
+    }
 
 protected:
     void ScaleLevel(const ping_pong::LevelDraw& draw) override;
     void SmartMove() override;
-    void forceCalculation() override;
     void AfterMoves() override;
 
 private:
