@@ -14,6 +14,7 @@
 #include "engine/input/monkey.h"
 #include "engine/log/log.h"
 #include "engine/physics3d/rigidbody.h"
+#include "engine/render/camera.h"
 
 #include <glm/geometric.hpp>
 
@@ -176,6 +177,53 @@ TEST_F(PingPong, ABounceOnTheFarHalfThenOutIsRedsPoint) {
         [&] { return controller->player1Score + controller->player2OrComScore > 0; }, 2.0f));
     EXPECT_EQ(controller->player1Score, 1);
     EXPECT_TRUE(ball->isPlayer1Serving);
+}
+
+TEST_F(PingPong, AFingerSteersOnlyOverItsOwnSurfaceAndAHitPausesThePaddle) {
+    Play(true);
+    auto* red = world().Find("Player1")->GetComponent<PingPongPlayer>();
+    const engine::Camera* cam = engine::Camera::Main(world());
+    auto screen = [&](glm::vec3 p) { return glm::vec2(cam->WorldToScreenPoint(p)); };
+    struct Case {
+        glm::vec3 at;
+        bool onSurface;
+    };
+    const Case cases[] = {
+        {{0.0f, 2.0f, -12.0f}, true},   {{-8.0f, 2.0f, -5.0f}, true},
+        {{0.0f, 2.0f, 12.0f}, false},   // blue's surface
+        {{0.0f, 2.0f, -1.0f}, false},   // between the surfaces, by the net
+        {{-11.0f, 2.0f, -8.0f}, false}, // beside the surface
+    };
+    red->currentPos = {1.0f, 2.0f, -15.0f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.z);
+        const glm::vec3 p = red->rayCast(screen(c.at));
+        if (c.onSurface) {
+            EXPECT_NEAR(p.x, c.at.x, 0.1f);
+            EXPECT_NEAR(p.z, c.at.z, 0.1f);
+        } else {
+            EXPECT_EQ(p, red->currentPos);
+        }
+    }
+
+    // A drag up onto the hanging serve sends it to the far end, lifted and with gravity.
+    RunUntil([&] { return false; }, 4.0f);
+    const int id = NextFinger();
+    world().input().Push({id, engine::PointerEvent::Down, screen({0.0f, 2.0f, -15.0f})});
+    world().Frame(games_test::kFrame);
+    world().input().Push({id, engine::PointerEvent::Move, screen({0.0f, 2.0f, -12.0f})});
+    ASSERT_TRUE(RunUntil([&] { return body->velocity().z > 0.0f; }, 0.5f));
+    EXPECT_TRUE(body->useGravity());
+    EXPECT_GT(body->velocity().z, 2.0f * 1.5f * 11.0f);
+    EXPECT_GT(body->position().y, 5.0f);
+    // Within half a second the paddle does not hit again.
+    body->setPosition({0.0f, 2.0f, -12.0f});
+    body->setVelocity({0.0f, 0.0f, -1.0f});
+    RunUntil([&] { return false; }, 0.1f);
+    EXPECT_LT(body->velocity().z, 0.0f);
+    world().input().Push({id, engine::PointerEvent::Up, screen({0.0f, 2.0f, -12.0f})});
+    world().Frame(games_test::kFrame);
+    EXPECT_EQ(red->finId, -1);
 }
 
 TEST_F(PingPong, TheComputerStaysPutUntilTheCountEnds) {
