@@ -47,7 +47,8 @@ void PingPongController::SetPvPOrCom() {
 }
 
 void PingPongController::OnDestroy() {
-    engine::Time::setTimeScale(1.0f);
+    if (ownsTimeScale)
+        engine::Time::setTimeScale(1.0f);
     engine::Physics3D::Of(world()).scene().setGravity(engine::Physics3D::kDefaultGravity);
     match_.Disconnect();
 }

@@ -28,8 +28,6 @@ public:
     void SetScore(bool isPlayer1, int points);
     void CheckWinLose();
     void RevivalPlayerRed();
-    bool ended() const { return match_.Ended(); }
-    bool reviveOffered() const { return match_.OfferUp(); }
 
 protected:
     void Start() override;
@@ -39,7 +37,9 @@ protected:
     virtual void SetUpMatch();
     // Whether `mine` points against `theirs` win the match.
     virtual bool Wins(int mine, int theirs) const;
-    virtual const char* who() const { return "PingPongController"; }
+
+    // Ping pong sets real time at its start and end; volley leaves it alone.
+    bool ownsTimeScale = true;
 
 private:
     void SetPvPOrCom();

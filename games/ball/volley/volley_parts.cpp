@@ -45,6 +45,7 @@ namespace Brimo {
 
 // Volley leaves the time scale alone.
 void VolleyController::SetUpMatch() {
+    ownsTimeScale = false;
     maxScore = volley::MaxScore(MatchLink::UseReduceWinPoint());
 }
 

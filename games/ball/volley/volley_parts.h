@@ -28,7 +28,6 @@ class VolleyController : public PingPongController {
 protected:
     void SetUpMatch() override;
     bool Wins(int mine, int theirs) const override;
-    const char* who() const override { return "VolleyController"; }
 };
 
 } // namespace Brimo

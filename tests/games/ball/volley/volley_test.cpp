@@ -9,6 +9,7 @@
 
 #include "engine/input/monkey.h"
 #include "engine/physics3d/rigidbody.h"
+#include "engine/render/camera.h"
 
 #include <glm/geometric.hpp>
 
@@ -140,6 +141,33 @@ TEST_F(Volley, TheFirstFloorContactScoresAndTheFrozenBallWaitsForTheServe) {
         world().Destroy(game);
         world().Frame(games_test::kFrame);
     }
+}
+
+TEST_F(Volley, TheCrabWalksOnlyWhileItsFingerMovesAndStopsShortWhenItIsHeld) {
+    Play(true);
+    engine::Object* crab = world().Find("Player1");
+    const engine::Camera* cam = engine::Camera::Main(world());
+    auto screen = [&](glm::vec3 p) { return glm::vec2(cam->WorldToScreenPoint(p)); };
+    RunUntil([&] { return false; }, 4.0f);
+    const glm::vec3 start = crab->transform().position();
+    const glm::vec3 goal{8.0f, 2.0f, -14.0f};
+    const int id = NextFinger();
+    world().input().Push({id, engine::PointerEvent::Down, screen(goal)});
+    RunUntil([&] { return false; }, 1.0f); // held still for a second
+    const float held = glm::distance(crab->transform().position(), start);
+    EXPECT_GT(held, 0.0f);
+    EXPECT_LT(held, 1.0f); // one frame's walk, far short of the 8 units
+    // Moving the finger walks it on, at most 14 units a second.
+    for (int i = 0; i < 30; ++i) {
+        world().input().Push(
+            {id, engine::PointerEvent::Move, screen(goal + glm::vec3(0.0f, 0.0f, (i % 2) * 0.3f))});
+        world().Frame(games_test::kFrame);
+    }
+    const float walked = glm::distance(crab->transform().position(), start);
+    EXPECT_GT(walked, 4.0f);
+    EXPECT_LE(walked, 14.0f * 0.6f);
+    world().input().Push({id, engine::PointerEvent::Up, screen(goal)});
+    world().Frame(games_test::kFrame);
 }
 
 TEST_F(Volley, TheComputerSendsABallItMeetsHighBackOverTheNet) {
