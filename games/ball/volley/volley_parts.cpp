@@ -111,8 +111,12 @@ void VolleyPlayer::AfterTouches() {
     for (const engine::Touch& t : engine::Input::touches())
         if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled)
             crab_volley::PlayCrabClip(animation.get(), false);
-    const engine::Rigidbody* body = rb.get();
-    if (body && glm::length(body->velocity()) < kStill)
+    const glm::vec3 at = transform().position();
+    const float dt = engine::Time::deltaTime();
+    const bool still = dt <= 0.0f || glm::length(at - last_) / dt < kStill;
+    last_ = at;
+    stillFrames_ = still ? stillFrames_ + 1 : 0;
+    if (stillFrames_ >= 2)
         crab_volley::PlayCrabClip(animation.get(), false);
 }
 

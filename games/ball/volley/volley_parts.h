@@ -66,6 +66,12 @@ public:
 protected:
     void MoveTo(glm::vec3 point) override;
     void AfterTouches() override;
+
+private:
+    // A moved kinematic body reads no velocity between steps, and frames outnumber
+    // steps: it is still once a whole step has passed without travel.
+    glm::vec3 last_{0.0f};
+    int stillFrames_ = 0;
 };
 
 class VolleyComputer : public PingPongComputer {

@@ -7,6 +7,9 @@
 #include "games/ball/volley/volley_parts.h"
 #include "games/match_fixture.h"
 
+#include "games/ball/crab-volley/crabby_player.h"
+
+#include "engine/anim/animation.h"
 #include "engine/input/monkey.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/camera.h"
@@ -157,6 +160,8 @@ TEST_F(Volley, TheCrabWalksOnlyWhileItsFingerMovesAndStopsShortWhenItIsHeld) {
     const float held = glm::distance(crab->transform().position(), start);
     EXPECT_GT(held, 0.0f);
     EXPECT_LT(held, 1.0f); // one frame's walk, far short of the 8 units
+    const engine::Animation* clips = crab->GetComponent<engine::Animation>();
+    EXPECT_TRUE(clips->IsPlaying(crab_volley::kIdleClip));
     // Moving the finger walks it on, at most 14 units a second.
     for (int i = 0; i < 30; ++i) {
         world().input().Push(
@@ -166,6 +171,7 @@ TEST_F(Volley, TheCrabWalksOnlyWhileItsFingerMovesAndStopsShortWhenItIsHeld) {
     const float walked = glm::distance(crab->transform().position(), start);
     EXPECT_GT(walked, 4.0f);
     EXPECT_LE(walked, 14.0f * 0.6f);
+    EXPECT_TRUE(clips->IsPlaying(crab_volley::kRunClip));
     world().input().Push({id, engine::PointerEvent::Up, screen(goal)});
     world().Frame(games_test::kFrame);
 }
