@@ -82,7 +82,8 @@ struct BareCopy {
 };
 
 // Each iteration is one whole match from a fresh start; its time is the mean frame.
-void HeadlessMatch(benchmark::State& state, const std::string& game) {
+// A game on the 3D physics has no Box2D world to copy, so it samples none.
+void HeadlessMatch(benchmark::State& state, const std::string& game, bool sampleBox2D = true) {
     double frameSeconds = 0, bareSeconds = 0;
     long frames = 0, bareSteps = 0, matches = 0;
     int bodies = 0, joints = 0;
@@ -90,7 +91,7 @@ void HeadlessMatch(benchmark::State& state, const std::string& game) {
         bench_app::AppRun run(bench_app::BotMatch(game));
         long matchFrames = 0;
         const double seconds = bench_app::TimeMatchFrames(run, matchFrames, [&](long n) {
-            if (n % kSampleEvery != 0)
+            if (!sampleBox2D || n % kSampleEvery != 0)
                 return;
             BareCopy bare(engine::Physics2D::Of(run.world()).impl().b2w);
             for (int i = 0; i < kBareWarmSteps; ++i)
@@ -117,6 +118,8 @@ void HeadlessMatch(benchmark::State& state, const std::string& game) {
     state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(matches);
     state.counters["sim_per_wall"] =
         frameSeconds > 0 ? static_cast<double>(frames) * bench_app::kFrame / frameSeconds : 0;
+    if (!sampleBox2D)
+        return;
     state.counters["bare_step_us"] = bareUs;
     state.counters["frame_per_bare"] = bareUs > 0 ? frameUs / bareUs : 0;
     state.counters["bodies"] = bodies;
@@ -135,5 +138,15 @@ BENCHMARK(BM_HeadlessMatchPaintTheFloor)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+
+void BM_HeadlessMatchPingPong(benchmark::State& state) {
+    HeadlessMatch(state, "Ping Pong", false);
+}
+BENCHMARK(BM_HeadlessMatchPingPong)->Iterations(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_HeadlessMatchVolley(benchmark::State& state) {
+    HeadlessMatch(state, "Volley", false);
+}
+BENCHMARK(BM_HeadlessMatchVolley)->Iterations(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

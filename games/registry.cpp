@@ -17,6 +17,8 @@
 #include "games/ball/mini-football/register.h"
 #include "games/ball/mini-golf/register.h"
 #include "games/ball/penalty-kicks/register.h"
+#include "games/ball/ping-pong/register.h"
+#include "games/ball/volley/register.h"
 #include "games/board/carrom/register.h"
 #include "games/board/connect-four/register.h"
 #include "games/board/dots-and-boxes/register.h"
@@ -98,6 +100,8 @@ constexpr GameRow kRows[] = {
     {"Bowling", "Bowling", &RegisterBowling},
     {"Basketball", "Basketball", &RegisterBasketball},
     {"BeachBall", "BeachBall", &RegisterBeachBall},
+    {"PingPong", "PingPong", &RegisterPingPong},
+    {"Volley", "Volley", &RegisterVolley},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "games/ball/crab-volley/ball_crabby.h"
 
+#include "engine/anim/anim_clip.h"
 #include "engine/anim/animation.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -9,8 +10,43 @@
 #include "engine/physics2d/rigidbody2d.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 namespace crab_volley {
+
+namespace {
+
+engine::AnimTrack Track(std::string path, std::string property,
+                        std::initializer_list<std::pair<float, engine::AnimValue>> keys) {
+    engine::AnimTrack t{std::move(path), std::move(property), {}};
+    for (const auto& [time, value] : keys)
+        t.curve.AddKey(time, value);
+    return t;
+}
+
+} // namespace
+
+// The run clip waddles the body and snaps the claws; the idle clip breathes.
+std::shared_ptr<const engine::AnimClipSet> CrabClips() {
+    static const std::shared_ptr<const engine::AnimClipSet> clips = [] {
+        auto set = std::make_shared<engine::AnimClipSet>();
+        engine::AnimClip run{crab_volley::kRunClip, true, 0.32f, {}, {}};
+        run.tracks.push_back(Track("Body", "localEulerAngles",
+                                   {{0.0f, {0, 0, 0, 0}},
+                                    {0.08f, {0, 0, 7, 0}},
+                                    {0.24f, {0, 0, -7, 0}},
+                                    {0.32f, {0, 0, 0, 0}}}));
+        engine::AnimClip idle{crab_volley::kIdleClip, true, 1.2f, {}, {}};
+        idle.tracks.push_back(
+            Track("Body", "localScale",
+                  {{0.0f, {1, 1, 1, 0}}, {0.6f, {1.04f, 0.97f, 1, 0}}, {1.2f, {1, 1, 1, 0}}}));
+        set->Add(std::move(run));
+        set->Add(std::move(idle));
+        return set;
+    }();
+    return clips;
+}
 
 void PlayCrabClip(engine::Animation* animation, bool run) {
     if (!animation)

@@ -7,14 +7,19 @@
 
 #include <glm/vec2.hpp>
 
+#include <memory>
+
 namespace engine {
 class Animation;
+class AnimClipSet;
 class Rigidbody2D;
 } // namespace engine
 
 namespace crab_volley {
 inline constexpr const char* kRunClip = "Granchio_Corsa";
 inline constexpr const char* kIdleClip = "Granchio_Idle";
+// The two clips of a crab's child "Body": the run waddles it, the idle breathes.
+std::shared_ptr<const engine::AnimClipSet> CrabClips();
 // Plays the run clip when `run`, else the idle one, unless it is already playing.
 void PlayCrabClip(engine::Animation* animation, bool run);
 // A body move of `factor` (clamped to 0..1) of the way from where it is to `point`.

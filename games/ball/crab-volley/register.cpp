@@ -51,35 +51,6 @@ enum Order {
 
 // ---- set-up ------------------------------------------------------------------
 
-engine::AnimTrack Track(std::string path, std::string property,
-                        std::initializer_list<std::pair<float, engine::AnimValue>> keys) {
-    engine::AnimTrack t{std::move(path), std::move(property), {}};
-    for (const auto& [time, value] : keys)
-        t.curve.AddKey(time, value);
-    return t;
-}
-
-// The run clip waddles the body and snaps the claws; the idle clip breathes.
-std::shared_ptr<const engine::AnimClipSet> CrabClips() {
-    static const std::shared_ptr<const engine::AnimClipSet> clips = [] {
-        auto set = std::make_shared<engine::AnimClipSet>();
-        engine::AnimClip run{crab_volley::kRunClip, true, 0.32f, {}, {}};
-        run.tracks.push_back(Track("Body", "localEulerAngles",
-                                   {{0.0f, {0, 0, 0, 0}},
-                                    {0.08f, {0, 0, 7, 0}},
-                                    {0.24f, {0, 0, -7, 0}},
-                                    {0.32f, {0, 0, 0, 0}}}));
-        engine::AnimClip idle{crab_volley::kIdleClip, true, 1.2f, {}, {}};
-        idle.tracks.push_back(
-            Track("Body", "localScale",
-                  {{0.0f, {1, 1, 1, 0}}, {0.6f, {1.04f, 0.97f, 1, 0}}, {1.2f, {1, 1, 1, 0}}}));
-        set->Add(std::move(run));
-        set->Add(std::move(idle));
-        return set;
-    }();
-    return clips;
-}
-
 void BuildCourt(engine::World& world, engine::Object& root, const CrabVolleyConfig& c) {
     const glm::vec2 h = c.courtHalf;
     const float t = c.wallThickness;
@@ -184,7 +155,7 @@ engine::Object* BuildCrab(engine::World& world, engine::Object& root, bool top,
            games::Radial(engine::Sprite2D::Circle(), games::Lighten(colour, 0.15f),
                          games::Shade(colour, 0.8f)),
            glm::vec4(1.0f), kBody);
-    o->AddComponent<engine::Animation>(CrabClips(), crab_volley::kIdleClip);
+    o->AddComponent<engine::Animation>(crab_volley::CrabClips(), crab_volley::kIdleClip);
     auto* player = o->AddComponent<CrabbyPlayer>();
     player->duration = c.duration;
     player->speedBall = c.speedBall;
