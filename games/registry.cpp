@@ -9,6 +9,7 @@
 #include "games/arcade/tanks/register.h"
 #include "games/ball/air-hockey/register.h"
 #include "games/ball/beetle-football/register.h"
+#include "games/ball/billiards/register.h"
 #include "games/ball/corn-hole/register.h"
 #include "games/ball/crab-volley/register.h"
 #include "games/ball/mini-football/register.h"
@@ -76,6 +77,7 @@ constexpr GameRow kRows[] = {
     {"Carrom", "Carrom", &RegisterCarrom},
     {"ConnectFour", "ConnectFour", &RegisterConnectFour},
     {"DotsAndBoxes", "DotsAndBoxes", &RegisterDotsAndBoxes},
+    {"Billiards", "Billiards", &RegisterBilliards},
 };
 
 } // namespace
