@@ -251,39 +251,52 @@ void PlayerBallBida::MarkThePull() {
     const Brimo::BidaController* rules = controller.get();
     if (!open || !rules)
         return;
-    // Straight back from the first ball of the side on turn, the eight when none.
-    const OtherBallBida* aim = nullptr;
-    for (const auto& h : rules->otherBallBidas)
-        if (const OtherBallBida* b = h.get(); b && !b->isInHole) {
-            if (b->Ball == rules->CurrentPlayerBall) {
-                aim = b;
-                break;
-            }
-            if (b->Ball == ::Ball::EightBall)
-                aim = b;
-        }
-    if (!aim)
-        return;
+    // The straightest cut of any ball of the side on turn (the eight when none is
+    // left) into any pocket: the cue ball meets it two radii short of it, on the
+    // line from the pocket.
     const glm::vec2 from = Flat(transform().position());
-    const glm::vec2 ball = Flat(aim->transform().position());
-    // The cue ball meets the ball two radii short of it, on the line from the
-    // pocket; the straightest such cut wins.
-    glm::vec2 meet = ball;
+    bool own = false;
+    for (const auto& h : rules->otherBallBidas)
+        if (const OtherBallBida* b = h.get(); b && !b->isInHole)
+            own = own || b->Ball == rules->CurrentPlayerBall;
+    const ::Ball wanted = own ? rules->CurrentPlayerBall : ::Ball::EightBall;
+    glm::vec2 meet = from, pocketOfBest = from;
     float best = -2.0f;
-    for (glm::vec2 pocket : pockets) {
-        const glm::vec2 line = pocket - ball;
-        const glm::vec2 approach = ball - from;
-        if (glm::length(line) <= 0.0f || glm::length(approach) <= 0.0f)
+    for (const auto& h : rules->otherBallBidas) {
+        const OtherBallBida* b = h.get();
+        if (!b || b->isInHole || b->Ball != wanted)
             continue;
-        const float straight = glm::dot(glm::normalize(line), glm::normalize(approach));
-        if (straight > best) {
-            best = straight;
-            meet = ball - glm::normalize(line) * 2.0f * ballRadius;
+        const glm::vec2 ball = Flat(b->transform().position());
+        for (glm::vec2 pocket : pockets) {
+            const glm::vec2 line = pocket - ball;
+            const glm::vec2 approach = ball - from;
+            if (glm::length(line) <= 0.0f || glm::length(approach) <= 0.0f)
+                continue;
+            const float straight = glm::dot(glm::normalize(line), glm::normalize(approach));
+            if (straight > best) {
+                best = straight;
+                meet = ball - glm::normalize(line) * 2.0f * ballRadius;
+                pocketOfBest = pocket;
+            }
         }
     }
-    const glm::vec2 back = from - meet;
-    const float length = glm::length(back);
-    mark->drag = length > 0.0f ? glm::vec3(back / length * kMonkeyPull, 0.0f) : glm::vec3(0.0f);
+    if (best < -1.5f)
+        return;
+    // Hard enough to carry both balls the whole way with some to spare, and drawn
+    // where the widened view puts the pull's end at that length.
+    const engine::Rigidbody2D* body = rb.get();
+    const float drag = body ? body->linearDrag() : 1.0f;
+    const float mass = body ? body->mass() : 1.0f;
+    const float reach = glm::length(meet - from) + glm::length(pocketOfBest - meet);
+    const float pull = std::clamp(kMonkeyMargin * drag * reach * mass / std::max(Speed, 0.01f),
+                                  1.0f, kZoomMaxPull);
+    const glm::vec2 away = from - meet;
+    if (glm::length(away) <= 0.0f)
+        return;
+    const glm::vec2 end = from + glm::normalize(away) * pull;
+    const float widened = restSize + kZoomPerUnit * pull;
+    const glm::vec2 seen = end * (restSize / widened); // the camera looks at the origin
+    mark->drag = glm::vec3(seen - from, 0.0f);
     mark->spread = kMonkeySpread;
 }
 

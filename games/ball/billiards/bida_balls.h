@@ -82,7 +82,7 @@ public:
     static constexpr float kAimLength = 60.0f;
     static constexpr float kMinTimeScale = 0.15f;
     // The pull shown to headless random fingers (world units).
-    static constexpr float kMonkeyPull = 6.0f;
+    static constexpr float kMonkeyMargin = 1.6f;
     static constexpr float kMonkeySpread = 0.3f;
 
     engine::Handle<engine::Camera> Mode7Camera;
@@ -128,8 +128,8 @@ private:
     engine::Routine CheckMove();
     engine::Routine ReturnAfterPocket();
     glm::vec2 WorldOf(glm::vec2 screen) const;
-    // Headless random fingers are shown the pull a player would make: the first
-    // ball of the side on turn, cut toward the pocket it lines up with best.
+    // Headless random fingers are shown the pull a player would make: the ball
+    // of the side on turn that lines up best with a pocket, cut toward it.
     void MarkThePull();
 
     bool selectable_ = false;

@@ -39,7 +39,7 @@ struct BilliardsConfig {
     float ballRadius = 0.64f;
     float ballMass = 4.0f;
     float cueMass = 4.0f;
-    float ballDrag = 0.9f;
+    float ballDrag = 1.1f;
     float ballBounce = 0.95f;
     float cushionBounce = 0.8f;
     float friction = 0.05f;
