@@ -39,7 +39,7 @@ bool ReadRackBall(const BilliardsConfig& c, const RecordReader& record, const Re
 // A triangle pointing at the cue ball, the eight in its middle row; the eight is
 // listed last, since the bot looks for its own balls in list order before it.
 std::vector<RackBall> BilliardsConfig::DefaultRack() {
-    constexpr float kApex = 7.0f, kGap = 1.3f, kRow = 1.126f;
+    constexpr float kApex = 7.0f, kGap = 1.4f, kRow = 1.212f;
     const char rows[] = "R"
                         "BR"
                         "R8B"

@@ -29,17 +29,17 @@ struct BilliardsConfig {
     glm::vec4 turnBlue{0.07f, 0.12f, 0.32f, 1.0f};
 
     // Half the cloth's size, the cushions' and the frame's thickness.
-    glm::vec2 clothHalf{8.0f, 16.2f};
+    glm::vec2 clothHalf{7.2f, 15.0f};
     float cushion = 0.7f;
-    float frame = 1.0f;
+    float frame = 0.8f;
     float pocketRadius = 1.25f;
     // A ball drops once it overlaps this circle at a pocket's centre.
     float pocketCatch = 0.85f;
 
     float ballRadius = 0.64f;
-    float ballMass = 4.0f;
-    float cueMass = 4.0f;
-    float ballDrag = 1.1f;
+    float ballMass = 3.0f;
+    float cueMass = 3.0f;
+    float ballDrag = 0.8f;
     float ballBounce = 0.95f;
     float cushionBounce = 0.8f;
     float friction = 0.05f;

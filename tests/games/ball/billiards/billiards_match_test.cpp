@@ -97,7 +97,7 @@ TEST(BilliardsConfigRecord, ARackThatCannotGiveAMatchIsRefused) {
         auto add = [&](const char* kind, int n) {
             for (int i = 0; i < n; ++i, ++placed)
                 s += std::string(R"({"kind": ")") + kind + R"(", "at": [)" +
-                     std::to_string(-7 + placed % 10 * 1.4) + ", " +
+                     std::to_string(-6 + placed % 10 * 1.3) + ", " +
                      std::to_string(placed / 10 * 1.4) + "]},";
         };
         add("red", reds);
