@@ -170,19 +170,6 @@ std::vector<OtherBallBida*> BuildRack(engine::World& world, engine::Object& rack
     return balls;
 }
 
-engine::LineRenderer* Line(engine::World& world, engine::Object& root, const char* name,
-                           glm::vec4 colour, float width) {
-    engine::Object* o = Child(world, root, name);
-    auto* line = o->AddComponent<engine::LineRenderer>();
-    line->startWidth = width;
-    line->endWidth = width * 0.5f;
-    line->startColor = colour;
-    line->endColor = games::Alpha(colour, 0.25f);
-    line->sortingOrder = kLines;
-    line->setEnabled(false);
-    return line;
-}
-
 PlayerBallBida* BuildCueBall(engine::World& world, engine::Object& root, const BilliardsConfig& c,
                              engine::Camera& camera) {
     engine::Object* o = MakeBall(world, root, c, "PlayerBall", c.cueStart, c.cue, c.cueMass);
@@ -198,8 +185,10 @@ PlayerBallBida* BuildCueBall(engine::World& world, engine::Object& root, const B
     cue->restSize = c.cameraSize;
     cue->Circle = ring->handle();
     cue->DefaultTransform = c.cueStart;
-    cue->lr = H(Line(world, root, "DragLine", glm::vec4(1.0f, 1.0f, 1.0f, 0.85f), 0.28f));
-    cue->DirectLine = H(Line(world, root, "DirectLine", glm::vec4(1.0f, 0.95f, 0.7f, 0.8f), 0.16f));
+    cue->lr = H(
+        games::AimLine(world, root, "DragLine", glm::vec4(1.0f, 1.0f, 1.0f, 0.85f), 0.28f, kLines));
+    cue->DirectLine = H(games::AimLine(world, root, "DirectLine",
+                                       glm::vec4(1.0f, 0.95f, 0.7f, 0.8f), 0.16f, kLines));
     auto* mark = o->AddComponent<engine::MonkeyTarget>();
     mark->anyRegion = true;
     mark->setEnabled(false);
