@@ -43,11 +43,7 @@ protected:
         RunUntil([] { return false; }, 3.5f);
     }
     void End() {
-        if (engine::Object* root = game.get())
-            world().Destroy(root);
-        world().Frame(games_test::kFrame);
-        results.clear();
-        scores.clear();
+        Leave(game);
         turns.clear();
     }
 
