@@ -4,6 +4,7 @@
 #include "billiards_fixture.h"
 
 #include "engine/physics2d/rigidbody2d.h"
+#include "engine/render/camera.h"
 
 #include <optional>
 #include <string>
@@ -188,6 +189,42 @@ TEST_F(BilliardsRules, OnlyATwoPlayerMatchLetsAFingerShootOnBluesTurn) {
         }
         End();
     }
+}
+
+} // namespace
+} // namespace billiards_test
+
+namespace billiards_test {
+namespace {
+
+// Past 20 units the view stops widening (size 47 at most) while the shot keeps
+// growing with the pull; let go, the view eases back.
+TEST_F(BilliardsRules, ALongerPullPastTheWidestViewStillShootsHarder) {
+    float speeds[2] = {0.0f, 0.0f};
+    const float screenY[2] = {300.0f, 100.0f};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        Begin(true);
+        auto* camera = world().FindObjectOfType<engine::Camera>();
+        const glm::vec2 from = Screen(glm::vec2(cue->transform().position()));
+        const int id = NextFinger();
+        world().input().Push({id, engine::PointerEvent::Down, from});
+        world().Frame(games_test::kFrame);
+        world().input().Push({id, engine::PointerEvent::Move, {from.x, screenY[i]}});
+        RunUntil([] { return false; }, 0.5f);
+        EXPECT_TRUE(cue->isTouch);
+        EXPECT_FLOAT_EQ(camera->orthographicSize,
+                        22.0f + PlayerBallBida::kZoomMaxPull * PlayerBallBida::kZoomPerUnit);
+        EXPECT_GT(glm::length(cue->endPoint - cue->startPoint), PlayerBallBida::kZoomMaxPull);
+        world().input().Push({id, engine::PointerEvent::Up, {from.x, screenY[i]}});
+        world().Frame(games_test::kFrame);
+        world().Frame(games_test::kFrame);
+        speeds[i] = cue->speed();
+        RunUntil([] { return false; }, 2.0f);
+        EXPECT_NEAR(camera->orthographicSize, 22.0f, 0.05f);
+        End();
+    }
+    EXPECT_GT(speeds[1], speeds[0] * 1.2f);
 }
 
 } // namespace
