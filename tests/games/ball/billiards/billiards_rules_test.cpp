@@ -3,6 +3,7 @@
 // the cue ball's return from a pocket and the zero-strength tap.
 #include "billiards_fixture.h"
 
+#include "engine/input/monkey_target.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/camera.h"
 
@@ -179,9 +180,13 @@ TEST_F(BilliardsRules, OnlyATwoPlayerMatchLetsAFingerShootOnBluesTurn) {
     for (const bool pvp : {false, true}) {
         SCOPED_TRACE(pvp ? "two players" : "bot");
         Begin(pvp);
+        EXPECT_TRUE(cue->GetComponent<engine::MonkeyTarget>()->enabled());
         TapAt(Screen(glm::vec2(cue->transform().position())));
         ASSERT_TRUE(RunUntil([&] { return rules->CurrentPlayerBall == Ball::BlueBall; }, 1.0f));
         EXPECT_EQ(cue->selectionEnabled(), pvp);
+        // Headless fingers are shown the cue ball only while a person may take it.
+        world().Frame(games_test::kFrame);
+        EXPECT_EQ(cue->GetComponent<engine::MonkeyTarget>()->enabled(), pvp);
         if (pvp) {
             const glm::vec2 at(cue->transform().position());
             Pull(at - glm::vec2(0.0f, 3.0f));
