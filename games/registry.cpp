@@ -11,6 +11,7 @@
 #include "games/ball/basketball/register.h"
 #include "games/ball/beach-ball/register.h"
 #include "games/ball/beetle-football/register.h"
+#include "games/ball/billiards/register.h"
 #include "games/ball/bowling/register.h"
 #include "games/ball/corn-hole/register.h"
 #include "games/ball/crab-volley/register.h"
@@ -102,6 +103,7 @@ constexpr GameRow kRows[] = {
     {"BeachBall", "BeachBall", &RegisterBeachBall},
     {"PingPong", "PingPong", &RegisterPingPong},
     {"Volley", "Volley", &RegisterVolley},
+    {"Billiards", "Billiards", &RegisterBilliards},
 };
 
 } // namespace

@@ -20,7 +20,7 @@ std::vector<MonkeyAim> MonkeyAimsOf(const World& w) {
         const glm::vec2 from(cam->WorldToScreenPoint(at));
         const glm::vec2 to(cam->WorldToScreenPoint(at + t->drag));
         const glm::vec2 side(cam->WorldToScreenPoint(at + t->drag + glm::vec3(t->spread, 0, 0)));
-        aims.push_back({from, to, glm::length(side - to)});
+        aims.push_back({from, to, glm::length(side - to), t->anyRegion});
     }
     return aims;
 }

@@ -67,15 +67,17 @@ void Monkey::Step(InputSystem& input, float dt) {
     if (aims_ && !holds(f.region, false)) {
         std::vector<MonkeyAim> aims = aims_();
         const ScreenRect& r = regions_[static_cast<std::size_t>(f.region)];
-        std::erase_if(aims, [&](const MonkeyAim& a) { return !r.Contains(a.from); });
+        std::erase_if(aims,
+                      [&](const MonkeyAim& a) { return !a.anyRegion && !r.Contains(a.from); });
         if (!aims.empty() && rng_.Value() < kAimChance) {
             const MonkeyAim& a =
                 aims[static_cast<std::size_t>(rng_.Index(static_cast<int>(aims.size())))];
             const float angle = rng_.Range(0.0f, 6.2831853f);
             const float reach = a.spread * std::sqrt(rng_.Value());
             f.position = a.from;
-            f.target = glm::clamp(a.toward + reach * glm::vec2(std::cos(angle), std::sin(angle)),
-                                  r.min, r.max);
+            f.target = a.toward + reach * glm::vec2(std::cos(angle), std::sin(angle));
+            if (!a.anyRegion)
+                f.target = glm::clamp(f.target, r.min, r.max);
             f.tap = false;
             f.aimed = true;
             f.life = std::max(f.life, glm::length(f.target - f.position) / f.speed + 0.1f);

@@ -17,6 +17,7 @@ struct MonkeyAim {
     glm::vec2 from{0.0f};   // where the finger goes down
     glm::vec2 toward{0.0f}; // where it drags to and stays
     float spread = 0.0f;    // scatter around `toward`, in pixels
+    bool anyRegion = false; // any finger may take it, not only its region's
 };
 
 struct ScreenRect {

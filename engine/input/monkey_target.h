@@ -12,6 +12,9 @@ class MonkeyTarget : public Component {
 public:
     glm::vec3 drag{0.0f}; // world offset the finger drags to and holds at
     float spread = 0.0f;  // world units of scatter around that point
+    // A piece both players share (a cue ball): a finger of any region may take it
+    // wherever it lies, and drag past its region's edge.
+    bool anyRegion = false;
 };
 
 } // namespace engine

@@ -1,6 +1,9 @@
 #include "games/common/build_helpers.h"
 
+#include "games/common/tints.h"
+
 #include "engine/core/world.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace games {
@@ -36,6 +39,19 @@ engine::SpriteRenderer* Draw(engine::Object& object, engine::Sprite2D sprite, gl
     r->color = colour;
     r->sortingOrder = order;
     return r;
+}
+
+engine::LineRenderer* AimLine(engine::World& world, engine::Object& parent, std::string name,
+                              glm::vec4 colour, float width, int order) {
+    engine::Object* o = Child(world, parent, std::move(name));
+    auto* line = o->AddComponent<engine::LineRenderer>();
+    line->startWidth = width;
+    line->endWidth = width * 0.6f;
+    line->startColor = colour;
+    line->endColor = Alpha(colour, 0.3f);
+    line->sortingOrder = order;
+    line->setEnabled(false);
+    return line;
 }
 
 } // namespace games

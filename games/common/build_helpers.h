@@ -10,6 +10,7 @@ namespace engine {
 class World;
 class Object;
 class SpriteRenderer;
+class LineRenderer;
 } // namespace engine
 
 namespace games {
@@ -30,5 +31,10 @@ engine::SpriteRenderer* Sprite(engine::Object& parent, std::string name, glm::ve
 // The sprite drawn by `object` itself.
 engine::SpriteRenderer* Draw(engine::Object& object, engine::Sprite2D sprite, glm::vec2 size,
                              glm::vec4 colour, int order);
+
+// A hidden line on a new child, `width` wide at its start, narrowing and fading
+// toward its end: the pull and aim lines of the flick games.
+engine::LineRenderer* AimLine(engine::World& world, engine::Object& parent, std::string name,
+                              glm::vec4 colour, float width, int order);
 
 } // namespace games

@@ -51,6 +51,16 @@ protected:
         return game;
     }
 
+    // The game's tree destroyed at the end of a frame and what the shell heard
+    // forgotten, so the next match starts clean.
+    void Leave(const engine::Handle<engine::Object>& game) {
+        if (engine::Object* root = game.get())
+            world().Destroy(root);
+        world().Frame(kFrame);
+        results.clear();
+        scores.clear();
+    }
+
     // Frames until `done` holds; false when `seconds` pass first.
     template <class F> bool RunUntil(F&& done, float seconds) {
         const long frames = std::lround(seconds / kFrame);

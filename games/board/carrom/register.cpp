@@ -184,19 +184,6 @@ std::vector<CarromPuck*> BuildPucks(engine::World& world, engine::Object& root,
     return pucks;
 }
 
-engine::LineRenderer* Line(engine::World& world, engine::Object& parent, const char* name,
-                           glm::vec4 colour, float width) {
-    engine::Object* o = Child(world, parent, name);
-    auto* line = o->AddComponent<engine::LineRenderer>();
-    line->startWidth = width;
-    line->endWidth = width * 0.6f;
-    line->startColor = colour;
-    line->endColor = games::Alpha(colour, 0.3f);
-    line->sortingOrder = kLines;
-    line->setEnabled(false);
-    return line;
-}
-
 CarromPlayer* BuildPlayer(engine::World& world, engine::Object& root, const CarromConfig& c,
                           bool blue, engine::Camera& camera) {
     const float side = blue ? 1.0f : -1.0f;
@@ -237,9 +224,10 @@ CarromPlayer* BuildPlayer(engine::World& world, engine::Object& root, const Carr
     striker->touchRadius = c.touchRadius;
     striker->straightReach = c.straightReach;
     striker->carromColor = H(ring);
-    striker->forceLineRenderer = H(Line(world, root, "ForceLine", glm::vec4(1.0f), 0.3f));
+    striker->forceLineRenderer =
+        H(games::AimLine(world, root, "ForceLine", glm::vec4(1.0f), 0.3f, kLines));
     striker->directLineRenderer =
-        H(Line(world, root, "DirectLine", games::Lighten(colour, 0.4f), 0.2f));
+        H(games::AimLine(world, root, "DirectLine", games::Lighten(colour, 0.4f), 0.2f, kLines));
 
     engine::Object* sl =
         Child(world, root, blue ? "SliderBlue" : "SliderRed", {0.0f, side * c.sliderY});

@@ -146,3 +146,36 @@ TEST(Monkey, AnAimedFingerStartsOnTheMarkHasItsRegionAloneAndHoldsNearItsTarget)
     EXPECT_GT(aimed, 50);
     EXPECT_LT(aimed, lowerStarts);
 }
+
+// A shared piece (a cue ball) may lie in the half a bot plays: only a mark open to
+// any region is taken there, and its pull is not cut at the region's edge.
+TEST(Monkey, OnlyAMarkOpenToAnyRegionIsTakenOutsideTheFingersRegion) {
+    const std::vector<ScreenRect> bottom = {kHalves[0]};
+    for (const bool anyRegion : {false, true}) {
+        SCOPED_TRACE(anyRegion);
+        const engine::MonkeyAim mark{{540.0f, 1500.0f}, {540.0f, 1800.0f}, 0.0f, anyRegion};
+        InputSystem in;
+        Monkey m(3, bottom);
+        m.SetAims([&] { return std::vector<engine::MonkeyAim>{mark}; });
+        int aimedId = -1, aimed = 0, heldAtTarget = 0;
+        for (int f = 0; f < 18000; ++f) {
+            m.Step(in, kDt);
+            in.BeginFrame(kDt);
+            for (auto& t : in.touches()) {
+                if (t.phase == TouchPhase::Began && t.position == mark.from) {
+                    aimedId = t.fingerId;
+                    ++aimed;
+                } else if (t.phase == TouchPhase::Ended && t.fingerId == aimedId) {
+                    heldAtTarget += glm::length(t.position - mark.toward) < 1e-3f;
+                    aimedId = -1;
+                }
+            }
+        }
+        if (anyRegion) {
+            EXPECT_GT(aimed, 20);
+            EXPECT_EQ(heldAtTarget, aimed);
+        } else {
+            EXPECT_EQ(aimed, 0);
+        }
+    }
+}

@@ -37,13 +37,7 @@ protected:
         ASSERT_NE(controller, nullptr);
         ASSERT_TRUE(RunUntil([&] { return Ready(true); }, 4.0f));
     }
-    void End() {
-        if (engine::Object* root = game.get())
-            world().Destroy(root);
-        world().Frame(games_test::kFrame);
-        results.clear();
-        scores.clear();
-    }
+    void End() { Leave(game); }
 
     CarromStriker& Striker(bool red) {
         return *(red ? controller->carromRedPlayer : controller->carromBluePlayer)
