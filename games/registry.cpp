@@ -40,6 +40,7 @@
 #include "games/party/spinner/register.h"
 #include "games/party/spinning-bottle/register.h"
 #include "games/reflex/finger-battle/register.h"
+#include "games/reflex/fruit-duel-sabre/register.h"
 #include "games/reflex/happy-hippo/register.h"
 #include "games/reflex/high-striker/register.h"
 #include "games/reflex/pull-the-rope/register.h"
@@ -102,6 +103,7 @@ constexpr GameRow kRows[] = {
     {"BeachBall", "BeachBall", &RegisterBeachBall},
     {"PingPong", "PingPong", &RegisterPingPong},
     {"Volley", "Volley", &RegisterVolley},
+    {"FruitDuelSabre", "FruitDuelSabre", &RegisterFruitDuelSabre},
 };
 
 } // namespace
