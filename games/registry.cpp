@@ -40,7 +40,7 @@
 #include "games/party/spinner/register.h"
 #include "games/party/spinning-bottle/register.h"
 #include "games/reflex/finger-battle/register.h"
-#include "games/reflex/fruit-duel-sabre/register.h"
+#include "games/reflex/fruit-duel/register.h"
 #include "games/reflex/happy-hippo/register.h"
 #include "games/reflex/high-striker/register.h"
 #include "games/reflex/pull-the-rope/register.h"

@@ -7,7 +7,7 @@
 // stun, the fruit's flight); the drawn swing only shows it. While the revive
 // offer or a score notice is open, or once the match is decided, nothing scores,
 // no item is drawn and the bot waits.
-#include "games/reflex/fruit-duel-sabre/fruit_duel_config.h"
+#include "games/reflex/fruit-duel/fruit_duel_config.h"
 
 #include "shell/framework/match_link.h"
 

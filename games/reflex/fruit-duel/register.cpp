@@ -1,4 +1,4 @@
-#include "games/reflex/fruit-duel-sabre/register.h"
+#include "games/reflex/fruit-duel/register.h"
 
 #include "games/common/build_helpers.h"
 #include "games/common/camera_kit.h"
@@ -6,8 +6,8 @@
 #include "games/common/sound_table.h"
 #include "games/common/tints.h"
 
-#include "games/reflex/fruit-duel-sabre/fruit_duel.h"
-#include "games/reflex/fruit-duel-sabre/fruit_duel_config.h"
+#include "games/reflex/fruit-duel/fruit_duel.h"
+#include "games/reflex/fruit-duel/fruit_duel_config.h"
 
 #include "shell/audio_in_game.h"
 

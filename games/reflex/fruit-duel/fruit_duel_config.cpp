@@ -1,4 +1,4 @@
-#include "games/reflex/fruit-duel-sabre/fruit_duel_config.h"
+#include "games/reflex/fruit-duel/fruit_duel_config.h"
 
 #include "engine/assets/record_reader.h"
 

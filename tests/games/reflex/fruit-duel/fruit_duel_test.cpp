@@ -3,9 +3,9 @@
 // reaction at each level, the target, the end, the revive and the item table.
 #include "games/match_fixture.h"
 
-#include "games/reflex/fruit-duel-sabre/fruit_duel.h"
-#include "games/reflex/fruit-duel-sabre/fruit_duel_config.h"
-#include "games/reflex/fruit-duel-sabre/register.h"
+#include "games/reflex/fruit-duel/fruit_duel.h"
+#include "games/reflex/fruit-duel/fruit_duel_config.h"
+#include "games/reflex/fruit-duel/register.h"
 
 #include "engine/assets/record_reader.h"
 #include "engine/core/object.h"
@@ -26,7 +26,7 @@ class FruitDuel : public games_test::MatchWorld {
 protected:
     void SetUp() override {
         MatchWorld::SetUp();
-        AddGameAssets("games/reflex/fruit-duel-sabre");
+        AddGameAssets("games/reflex/fruit-duel");
         RegisterFruitDuelSabre(world());
     }
 

@@ -1,4 +1,4 @@
-#include "games/reflex/fruit-duel-sabre/fruit_duel.h"
+#include "games/reflex/fruit-duel/fruit_duel.h"
 
 #include "shell/audio_in_game.h"
 
