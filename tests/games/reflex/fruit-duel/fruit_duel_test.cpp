@@ -41,6 +41,8 @@ protected:
         ASSERT_TRUE(
             RunUntil([&] { return manager->gameState == GameState::PLAY && fd->wired(); }, 8.0f));
     }
+    // The test puts the items on show itself.
+    void HoldTheTable() { fd->items->StopAllRoutines(); }
     void Frames(float seconds) {
         RunUntil([] { return false; }, seconds);
     }
@@ -85,6 +87,7 @@ TEST_F(FruitDuel, TheFirstBladeOnAFruitScoresAndABombStunsEachSideItHits) {
         SCOPED_TRACE(c.name);
         Play(true);
         PastTheCount();
+        HoldTheTable();
         FruitItem& item = c.fruit ? Fruit() : Bomb();
         if (c.red)
             Saber(true).Cut();
@@ -108,27 +111,27 @@ TEST_F(FruitDuel, TheFirstBladeOnAFruitScoresAndABombStunsEachSideItHits) {
 TEST_F(FruitDuel, AStunEndsOnItsTimerAndMeanwhileThatSideCutsNothing) {
     Play(true);
     PastTheCount();
+    HoldTheTable();
     Bomb();
     fd->OnButtonBottomClick();
     Sweep();
     ASSERT_TRUE(fd->isBlockedRed);
-    Frames(fd->config.buttonLock); // the button is free again, the stun still holds
     Fruit();
-    fd->OnButtonBottomClick();
-    EXPECT_FALSE(Saber(true).swinging());
     Saber(true).Cut(); // a blade that reaches a fruit while stunned
     Sweep();
     EXPECT_EQ(fd->player1Score, 0);
+    EXPECT_FALSE(fd->items->OnShow()->isCuted);
     ASSERT_TRUE(RunUntil([&] { return !fd->isBlockedRed; }, fd->config.stunSeconds));
-    Fruit();
+    ASSERT_TRUE(RunUntil([&] { return fd->buttonBottom->interactable; }, fd->config.buttonLock));
     fd->OnButtonBottomClick();
-    Sweep();
-    EXPECT_EQ(fd->player1Score, 1);
+    EXPECT_FALSE(fd->isBlockedRed);
+    ASSERT_TRUE(RunUntil([&] { return fd->player1Score == 1; }, 1.0f));
 }
 
 TEST_F(FruitDuel, APressWithNothingOnShowDoesNothingAndKeepsTheButtonFree) {
     Play(true);
     PastTheCount();
+    HoldTheTable();
     fd->isSpawn = false;
     fd->OnButtonTopClick();
     EXPECT_FALSE(Saber(false).swinging());
@@ -139,10 +142,13 @@ TEST_F(FruitDuel, APressWithNothingOnShowDoesNothingAndKeepsTheButtonFree) {
     EXPECT_FALSE(fd->buttonTop->interactable);
     Sweep();
     EXPECT_EQ(fd->player2OrComScore, 1);
+    ASSERT_TRUE(RunUntil([&] { return !Saber(false).swinging(); }, 1.0f));
+    Fruit();
     fd->OnButtonTopClick(); // locked for a while after a cut
     EXPECT_FALSE(Saber(false).swinging());
-    Frames(fd->config.buttonLock);
-    EXPECT_TRUE(fd->buttonTop->interactable);
+    ASSERT_TRUE(RunUntil([&] { return fd->buttonTop->interactable; }, fd->config.buttonLock));
+    fd->OnButtonTopClick();
+    EXPECT_TRUE(Saber(false).swinging());
 }
 
 TEST_F(FruitDuel, TheCycleNeverShowsOneItemTwiceInARowAndSkipsWhenNoneIsFree) {
@@ -172,7 +178,7 @@ class FruitDuelBot : public FruitDuel, public ::testing::WithParamInterface<Reac
 TEST_P(FruitDuelBot, TheBotCutsAfterItsLevelsReactionAndHardIsFastest) {
     Play(false, GetParam().level);
     PastTheCount();
-    fd->items->StopAllRoutines(); // the test keeps the table
+    HoldTheTable();
     std::vector<float> starts;
     bool was = false;
     RunUntil(
