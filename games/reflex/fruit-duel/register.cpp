@@ -5,6 +5,7 @@
 #include "games/common/soft_shapes.h"
 #include "games/common/sound_table.h"
 #include "games/common/tints.h"
+#include "games/common/touch_points.h"
 
 #include "games/reflex/fruit-duel/fruit_duel.h"
 #include "games/reflex/fruit-duel/fruit_duel_config.h"
@@ -85,15 +86,7 @@ FruitSaberController* Saber(engine::World& world, engine::Object& root, bool red
 
 // A player's half of the screen is his cut button.
 engine::ui::Button* Half(engine::Object& canvas, bool top, glm::vec4 colour) {
-    engine::ui::Button* press = engine::ui::MakeButton(canvas, top ? "ButtonTop" : "ButtonBottom",
-                                                       "", {1080.0f, 960.0f}, glm::vec4(0.0f));
-    auto& rect = engine::ui::RectOf(press->object());
-    rect.anchorMin = {0.0f, top ? 0.5f : 0.0f};
-    rect.anchorMax = {1.0f, top ? 1.0f : 0.5f};
-    rect.sizeDelta = {0.0f, 0.0f};
-    rect.anchoredPosition = {0.0f, 0.0f};
-    if (top)
-        press->object().transform().setLocalEulerAngles({0, 0, 180});
+    engine::ui::Button* press = games::HalfPress(canvas, top ? "ButtonTop" : "ButtonBottom", top);
     engine::ui::Text* label =
         engine::ui::MakeText(press->object(), "Hint", "TAP TO CUT", 44.0f, colour);
     auto& at = engine::ui::RectOf(label->object());
