@@ -41,6 +41,7 @@
 #include "games/party/spinner/register.h"
 #include "games/party/spinning-bottle/register.h"
 #include "games/reflex/finger-battle/register.h"
+#include "games/reflex/fruit-duel/register.h"
 #include "games/reflex/happy-hippo/register.h"
 #include "games/reflex/high-striker/register.h"
 #include "games/reflex/pull-the-rope/register.h"
@@ -104,6 +105,7 @@ constexpr GameRow kRows[] = {
     {"PingPong", "PingPong", &RegisterPingPong},
     {"Volley", "Volley", &RegisterVolley},
     {"Billiards", "Billiards", &RegisterBilliards},
+    {"FruitDuelSabre", "FruitDuelSabre", &RegisterFruitDuelSabre},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "games/common/camera_kit.h"
 #include "games/common/sound_table.h"
 #include "games/common/tints.h"
+#include "games/common/touch_points.h"
 
 #include "games/reflex/finger-battle/finger_battle_config.h"
 #include "games/reflex/finger-battle/finger_battle_controller.h"
@@ -36,20 +37,6 @@ engine::ui::RectTransform* Bar(engine::Object& canvas, bool top, glm::vec4 colou
     return &rect;
 }
 
-// An invisible button over a player's half.
-engine::ui::Button* Half(engine::Object& canvas, bool top) {
-    engine::ui::Button* press = engine::ui::MakeButton(canvas, top ? "PressBlue" : "PressRed", "",
-                                                       {1080.0f, 960.0f}, glm::vec4(0.0f));
-    auto& rect = engine::ui::RectOf(press->object());
-    rect.anchorMin = {0.0f, top ? 0.5f : 0.0f};
-    rect.anchorMax = {1.0f, top ? 1.0f : 0.5f};
-    rect.sizeDelta = {0.0f, 0.0f};
-    rect.anchoredPosition = {0.0f, 0.0f};
-    if (top)
-        press->object().transform().setLocalEulerAngles({0, 0, 180});
-    return press;
-}
-
 engine::ui::Button* Ready(engine::Object& panel, bool top, glm::vec4 colour) {
     engine::ui::Button* ready = engine::ui::MakeButton(panel, top ? "btn_Blue" : "btn_Red", "READY",
                                                        {520.0f, 160.0f}, colour);
@@ -71,8 +58,8 @@ void BuildFingerBattle(engine::World& world, engine::Object& root, const FingerB
     engine::ui::Canvas* canvas = engine::ui::MakeCanvas(world, "FingerBattleCanvas", 0, &root);
     engine::ui::RectTransform* red = Bar(canvas->object(), false, c.red);
     engine::ui::RectTransform* blue = Bar(canvas->object(), true, c.blue);
-    engine::ui::Button* pressRed = Half(canvas->object(), false);
-    engine::ui::Button* pressBlue = Half(canvas->object(), true);
+    engine::ui::Button* pressRed = games::HalfPress(canvas->object(), "PressRed", false);
+    engine::ui::Button* pressBlue = games::HalfPress(canvas->object(), "PressBlue", true);
     engine::ui::RectTransform* panel = engine::ui::MakeRect(canvas->object(), "StartPanel");
     panel->Stretch();
     engine::ui::Button* readyRed = Ready(panel->object(), false, games::Shade(c.red, 0.8f));
