@@ -2,6 +2,7 @@
 
 #include "games/common/build_helpers.h"
 #include "games/common/camera_kit.h"
+#include "games/common/half_press.h"
 #include "games/common/particle_burst.h"
 #include "games/common/portrait.h"
 #include "games/common/sound_table.h"
@@ -16,7 +17,6 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/world_text.h"
 #include "engine/ui/make.h"
-#include "engine/ui/pointer_events.h"
 
 namespace {
 
@@ -81,23 +81,6 @@ HandSlapPlayer* Hand(engine::World& world, engine::Object& referee, bool top,
     return hand;
 }
 
-// An invisible area over a player's half; a press acts on its down.
-engine::Object* PressArea(engine::Object& canvas, bool top, engine::Handle<HandSlapPlayer> hand) {
-    engine::ui::Image* area =
-        engine::ui::MakeImage(canvas, top ? "Player2Input" : "Player1Input", {}, glm::vec4(0.0f));
-    auto& rect = engine::ui::RectOf(area->object());
-    rect.anchorMin = {0.0f, top ? 0.5f : 0.0f};
-    rect.anchorMax = {1.0f, top ? 1.0f : 0.5f};
-    rect.sizeDelta = {0.0f, 0.0f};
-    rect.anchoredPosition = {0.0f, 0.0f};
-    auto* trigger = area->object().AddComponent<engine::ui::EventTrigger>();
-    trigger->onPointerDown.Add([hand](const engine::ui::PointerEventData&) {
-        if (HandSlapPlayer* h = hand.get())
-            h->PointDown();
-    });
-    return &area->object();
-}
-
 // Shown over both areas while the roles swap, so presses then land on it.
 engine::Object* PausePanel(engine::Object& canvas) {
     engine::ui::Image* panel =
@@ -141,8 +124,15 @@ void BuildHandSlap(engine::World& world, engine::Object& root, const HandSlapCon
     blue->OtherPlayer = red->handleAs<HandSlapPlayer>();
 
     engine::ui::Canvas* canvas = engine::ui::MakeCanvas(world, "HandSlapCanvas", 0, &root);
-    PressArea(canvas->object(), false, red->handleAs<HandSlapPlayer>());
-    engine::Object* blueInput = PressArea(canvas->object(), true, blue->handleAs<HandSlapPlayer>());
+    auto press = [&](HandSlapPlayer* hand, bool top) {
+        return games::HalfPressArea(canvas->object(), top, top ? "Player2Input" : "Player1Input",
+                                    [h = hand->handleAs<HandSlapPlayer>()] {
+                                        if (HandSlapPlayer* p = h.get())
+                                            p->PointDown();
+                                    });
+    };
+    press(red, false);
+    engine::Object* blueInput = press(blue, true);
     referee->PausePanel = PausePanel(canvas->object())->handle();
 
     auto* game =
