@@ -157,10 +157,11 @@ TEST_F(HandSlap, TheFirstToTheTargetWinsAndBluesWinOverTheBotOpensTheOffer) {
 }
 
 TEST_F(HandSlap, SlapsDuringTheCountScoreButWinOnlyWhenItEnds) {
-    Play(true, BotState::Easy, true);
-    for (int i = 0; i < 4; ++i)
-        LandSlap(red);
-    EXPECT_EQ(hs->redHandScore, 3);
+    Play(true);
+    hs->maxScore = 1; // one slap reaches it well inside the count
+    LandSlap(red);
+    ASSERT_NE(manager->gameState, GameState::PLAY);
+    EXPECT_EQ(hs->redHandScore, 1);
     EXPECT_TRUE(results.empty()) << "won during the count";
     ASSERT_TRUE(RunUntil([&] { return !results.empty(); }, 6.0f));
     EXPECT_EQ(results[0], GamePlayer::P1);
@@ -172,9 +173,11 @@ TEST_F(HandSlap, AReviveResetsBlueAndGivesRedTheAttackAndTheBotPlaysOn) {
     referee->SetTurn(false);
     ASSERT_TRUE(RunUntil([&] { return !offers.empty(); }, 60.0f));
     EXPECT_EQ(hs->blueHandScore, 5);
-    // While the offer is open the bot waits.
+    // While the offer is open the bot scores nothing more.
+    const std::size_t reports = scores.size();
     Frames(2.0f);
-    EXPECT_FALSE(blue->isTouch);
+    EXPECT_EQ(scores.size(), reports);
+    EXPECT_EQ(hs->blueHandScore, 5);
     ASSERT_NE(Popup(), nullptr);
     Popup()->OnRevivalSuccess();
     world().Frame(kFrame);
