@@ -42,6 +42,7 @@
 #include "games/party/spinning-bottle/register.h"
 #include "games/reflex/finger-battle/register.h"
 #include "games/reflex/fruit-duel/register.h"
+#include "games/reflex/hand-slap/register.h"
 #include "games/reflex/happy-hippo/register.h"
 #include "games/reflex/high-striker/register.h"
 #include "games/reflex/pull-the-rope/register.h"
@@ -80,6 +81,7 @@ constexpr GameRow kRows[] = {
     {"PullTheRope", "PullTheRope", &RegisterPullTheRope},
     {"HappyHippo", "HappyHippo", &RegisterHappyHippo},
     {"HighStriker", "", &RegisterHighStriker},
+    {"HandSlap", "HandSlap", &RegisterHandSlap},
     {"PenaltyKicks", "PenaltyKicks", &RegisterPenaltyKicks},
     {"MemoryCards", "MemoryCards", &RegisterMemoryCards},
     {"PopIt", "PopIt", &RegisterPopIt},

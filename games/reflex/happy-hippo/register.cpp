@@ -2,6 +2,7 @@
 
 #include "games/common/build_helpers.h"
 #include "games/common/camera_kit.h"
+#include "games/common/half_press.h"
 #include "games/common/particle_burst.h"
 #include "games/common/portrait.h"
 #include "games/common/soft_shapes.h"
@@ -18,7 +19,6 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/world_text.h"
 #include "engine/ui/make.h"
-#include "engine/ui/pointer_events.h"
 
 #include <memory>
 #include <string>
@@ -137,15 +137,7 @@ HippoPlayer* Hippo(engine::World& world, engine::Object& root, bool top,
 }
 
 void PressArea(engine::Object& canvas, bool top, engine::Handle<HippoPlayer> hippo) {
-    engine::ui::Image* area =
-        engine::ui::MakeImage(canvas, top ? "PressBlue" : "PressRed", {}, glm::vec4(0.0f));
-    auto& rect = engine::ui::RectOf(area->object());
-    rect.anchorMin = {0.0f, top ? 0.5f : 0.0f};
-    rect.anchorMax = {1.0f, top ? 1.0f : 0.5f};
-    rect.sizeDelta = {0.0f, 0.0f};
-    rect.anchoredPosition = {0.0f, 0.0f};
-    auto* trigger = area->object().AddComponent<engine::ui::EventTrigger>();
-    trigger->onPointerDown.Add([hippo](const engine::ui::PointerEventData&) {
+    games::HalfPressArea(canvas, top, top ? "PressBlue" : "PressRed", [hippo] {
         if (HippoPlayer* h = hippo.get())
             h->PointDown();
     });

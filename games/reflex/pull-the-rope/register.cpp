@@ -2,6 +2,7 @@
 
 #include "games/common/build_helpers.h"
 #include "games/common/camera_kit.h"
+#include "games/common/half_press.h"
 #include "games/common/particle_burst.h"
 #include "games/common/portrait.h"
 #include "games/common/soft_shapes.h"
@@ -18,7 +19,6 @@
 #include "engine/core/world.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/make.h"
-#include "engine/ui/pointer_events.h"
 
 #include <string>
 
@@ -87,15 +87,7 @@ void BuildTeam(engine::World& world, engine::Object& root, engine::Object& rope,
 
 // An invisible press area over a player's half.
 void TapArea(engine::Object& canvas, bool top, engine::Handle<engine::Component> target) {
-    engine::ui::Image* area =
-        engine::ui::MakeImage(canvas, top ? "TapBlue" : "TapRed", {}, glm::vec4(0.0f));
-    auto& rect = engine::ui::RectOf(area->object());
-    rect.anchorMin = {0.0f, top ? 0.5f : 0.0f};
-    rect.anchorMax = {1.0f, top ? 1.0f : 0.5f};
-    rect.sizeDelta = {0.0f, 0.0f};
-    rect.anchoredPosition = {0.0f, 0.0f};
-    auto* trigger = area->object().AddComponent<engine::ui::EventTrigger>();
-    trigger->onPointerDown.Add([target](const engine::ui::PointerEventData&) {
+    games::HalfPressArea(canvas, top, top ? "TapBlue" : "TapRed", [target] {
         if (auto* p = dynamic_cast<PullTheRopePlayer*>(target.get()))
             p->PointDown();
     });
