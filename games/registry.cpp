@@ -43,6 +43,7 @@
 #include "games/reflex/happy-hippo/register.h"
 #include "games/reflex/high-striker/register.h"
 #include "games/reflex/pull-the-rope/register.h"
+#include "games/reflex/shot-duel/register.h"
 #include "games/reflex/sumo/register.h"
 
 #include <exception>
@@ -78,6 +79,7 @@ constexpr GameRow kRows[] = {
     {"PullTheRope", "PullTheRope", &RegisterPullTheRope},
     {"HappyHippo", "HappyHippo", &RegisterHappyHippo},
     {"HighStriker", "", &RegisterHighStriker},
+    {"ShotDuel", "ShotDuel", &RegisterShotDuel},
     {"PenaltyKicks", "PenaltyKicks", &RegisterPenaltyKicks},
     {"MemoryCards", "MemoryCards", &RegisterMemoryCards},
     {"PopIt", "PopIt", &RegisterPopIt},
