@@ -39,16 +39,7 @@ protected:
     void ToAWord() {
         ASSERT_TRUE(RunUntil([&] { return sd->word() != Word::Ready; }, 8.0f));
     }
-    void Frames(float seconds) {
-        RunUntil([] { return false; }, seconds);
-    }
-    void End() {
-        world().DestroyImmediate(game);
-        world().Frame(kFrame);
-        results.clear();
-        offers.clear();
-        scores.clear();
-    }
+    void End() { Leave(game); }
 
     engine::Object* game = nullptr;
     ShotDuelGame* sd = nullptr;
@@ -117,8 +108,10 @@ TEST_F(ShotDuel, AShotOnShootScoresAndShowsTheOthersNoticeThenTheDuelIsReadyAgai
     EXPECT_EQ(sd->side(GamePlayer::P1).mainScore, 0);
     EXPECT_EQ(sd->side(GamePlayer::P1).subScore, 0);
     EXPECT_FALSE(sd->wordTimerRunning());
-    Frames(4.5f); // longer than the word timer: no word came under the notice
-    ASSERT_TRUE(RunUntil([&] { return sd->word() == Word::Ready; }, 2.0f));
+    Frames(1.4f); // the notice is up: no new word under it
+    EXPECT_EQ(sd->word(), Word::Shoot);
+    EXPECT_TRUE(sd->side(GamePlayer::P1).lose->activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return sd->word() == Word::Ready; }, 0.3f));
     EXPECT_FALSE(sd->side(GamePlayer::P1).lose->activeSelf());
 }
 
@@ -173,15 +166,20 @@ TEST_F(ShotDuel, AWordChangesEveryFourSecondsWhileNobodyShoots) {
     Play(true);
     ToAWord();
     sd->SetState(Word::Seat);
-    const int before = sd->wordsCalled();
-    for (int i = 1; i <= 3; ++i) {
-        SCOPED_TRACE(i);
-        Frames(3.9f);
-        EXPECT_EQ(sd->wordsCalled(), before + i - 1);
-        Frames(0.1f);
-        EXPECT_EQ(sd->wordsCalled(), before + i);
-        EXPECT_NE(sd->word(), Word::Ready);
+    // The frames between three calls in a row.
+    std::vector<long> at;
+    int seen = sd->wordsCalled();
+    for (long f = 0; f < 800 && at.size() < 3; ++f) {
+        world().Frame(kFrame);
+        if (sd->wordsCalled() != seen) {
+            seen = sd->wordsCalled();
+            at.push_back(f);
+            EXPECT_NE(sd->word(), Word::Ready);
+        }
     }
+    ASSERT_EQ(at.size(), 3u);
+    EXPECT_NEAR(at[0] * kFrame, 4.0f, 2 * kFrame);
+    EXPECT_NEAR((at[2] - at[1]) * kFrame, 4.0f, 2 * kFrame);
 }
 
 TEST_F(ShotDuel, ThreePointsWinEvenWithTheReducedTarget) {
@@ -240,8 +238,10 @@ TEST_F(ShotDuel, TheBotsLateShotAfterARedShotIsRefused) {
     Play(false, BotState::Easy);
     ToAWord();
     // Easy fires on "Shoot" only sometimes: draw until it does.
-    for (int i = 0; i < 200 && !sd->botShotPending(); ++i)
+    int draws = 0;
+    do
         sd->SetState(Word::Shoot);
+    while (!sd->botShotPending() && ++draws < 200);
     ASSERT_TRUE(sd->botShotPending());
     sd->OnShoot(GamePlayer::P1);
     EXPECT_EQ(sd->side(GamePlayer::P1).mainScore, 1);
