@@ -46,6 +46,7 @@
 #include "games/reflex/happy-hippo/register.h"
 #include "games/reflex/high-striker/register.h"
 #include "games/reflex/pull-the-rope/register.h"
+#include "games/reflex/shot-duel/register.h"
 #include "games/reflex/sumo/register.h"
 
 #include <exception>
@@ -82,6 +83,7 @@ constexpr GameRow kRows[] = {
     {"HappyHippo", "HappyHippo", &RegisterHappyHippo},
     {"HighStriker", "", &RegisterHighStriker},
     {"HandSlap", "HandSlap", &RegisterHandSlap},
+    {"ShotDuel", "ShotDuel", &RegisterShotDuel},
     {"PenaltyKicks", "PenaltyKicks", &RegisterPenaltyKicks},
     {"MemoryCards", "MemoryCards", &RegisterMemoryCards},
     {"PopIt", "PopIt", &RegisterPopIt},

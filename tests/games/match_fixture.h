@@ -72,6 +72,20 @@ protected:
         return done();
     }
 
+    // Frames for `seconds`, whatever happens.
+    void Frames(float seconds) {
+        RunUntil([] { return false; }, seconds);
+    }
+
+    // Destroys a game and forgets what the shell heard, for the next match of a test.
+    void Leave(engine::Object* game) {
+        world().DestroyImmediate(game);
+        world().Frame(kFrame);
+        results.clear();
+        offers.clear();
+        scores.clear();
+    }
+
     // Seeded random fingers until the match ends or `seconds` have passed; with
     // `closeOffers` the revive offer is closed whenever it shows.
     void MonkeyPlay(engine::Monkey& monkey, float seconds, bool closeOffers) {

@@ -36,15 +36,7 @@ protected:
     void PastTheCount() {
         ASSERT_TRUE(RunUntil([&] { return manager->gameState == GameState::PLAY; }, 6.0f));
     }
-    void Frames(float seconds) {
-        RunUntil([] { return false; }, seconds);
-    }
-    void End() {
-        world().DestroyImmediate(game);
-        world().Frame(kFrame);
-        results.clear();
-        offers.clear();
-    }
+    void End() { Leave(game); }
 
     engine::Object* game = nullptr;
     FingerBattleController* fb = nullptr;
