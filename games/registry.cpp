@@ -40,6 +40,7 @@
 #include "games/party/spinner/register.h"
 #include "games/party/spinning-bottle/register.h"
 #include "games/reflex/finger-battle/register.h"
+#include "games/reflex/grab-the-diamond/register.h"
 #include "games/reflex/happy-hippo/register.h"
 #include "games/reflex/high-striker/register.h"
 #include "games/reflex/pull-the-rope/register.h"
@@ -78,6 +79,7 @@ constexpr GameRow kRows[] = {
     {"PullTheRope", "PullTheRope", &RegisterPullTheRope},
     {"HappyHippo", "HappyHippo", &RegisterHappyHippo},
     {"HighStriker", "", &RegisterHighStriker},
+    {"GrabTheDiamond", "GrabTheDiamond", &RegisterGrabTheDiamond},
     {"PenaltyKicks", "PenaltyKicks", &RegisterPenaltyKicks},
     {"MemoryCards", "MemoryCards", &RegisterMemoryCards},
     {"PopIt", "PopIt", &RegisterPopIt},
