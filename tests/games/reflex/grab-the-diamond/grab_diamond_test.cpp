@@ -35,9 +35,10 @@ protected:
         gd = game->GetComponent<LightFingerController>();
         ASSERT_NE(gd, nullptr);
     }
-    // Frames until the diamond may be taken.
+    // Frames until the next round's guard has gone and the diamond may be taken.
     void UntilOpen() {
-        ASSERT_TRUE(RunUntil([&] { return gd->isStartGame; }, 12.0f));
+        ASSERT_TRUE(RunUntil([&] { return gd->isPrepareGame; }, 6.0f));
+        ASSERT_TRUE(RunUntil([&] { return gd->isStartGame; }, 6.0f));
     }
     void Frames(float seconds) {
         RunUntil([] { return false; }, seconds);
@@ -81,7 +82,7 @@ TEST_F(GrabDiamond, AHandOnTheGuardedDiamondShakesTheTableAndOnlyLocksItsButton)
 TEST_F(GrabDiamond, TheGuardLastsAWholeThreeToFiveSecondsOverSeededRounds) {
     Play(true);
     ASSERT_TRUE(RunUntil([&] { return gd->isPrepareGame; }, 6.0f));
-    for (int round = 0; round < 6; ++round) {
+    for (int round = 0; round < 4; ++round) { // two rounds each: no one reaches 3
         SCOPED_TRACE(round);
         float guard = 0.0f;
         ASSERT_TRUE(RunUntil(
@@ -94,8 +95,10 @@ TEST_F(GrabDiamond, TheGuardLastsAWholeThreeToFiveSecondsOverSeededRounds) {
         EXPECT_NEAR(seconds, std::round(seconds), 2.5f * kFrame);
         EXPECT_GE(std::round(seconds), 3.0f);
         EXPECT_LE(std::round(seconds), 5.0f);
-        gd->OnButtonTopClick();
-        gd->OnButtonBottomClick();
+        if (round % 2)
+            gd->OnButtonTopClick();
+        else
+            gd->OnButtonBottomClick();
         ASSERT_TRUE(RunUntil([&] { return gd->isPrepareGame; }, 3.0f));
     }
 }
@@ -131,8 +134,9 @@ TEST_F(GrabDiamond, TheFirstHandOnTheOpenDiamondWinsTheRoundAndTheNextComesTwoSe
         EXPECT_FLOAT_EQ(gd->HandOut(true), 0.0f);
         EXPECT_FLOAT_EQ(gd->HandOut(false), 0.0f);
         EXPECT_FALSE(gd->isPrepareGame);
-        Frames(1.1f); // 2 s after the catch
-        EXPECT_TRUE(gd->isPrepareGame);
+        Frames(1.3f);
+        EXPECT_FALSE(gd->isPrepareGame);
+        ASSERT_TRUE(RunUntil([&] { return gd->isPrepareGame; }, 0.2f)); // 2 s after the catch
         EXPECT_FALSE(gd->isDiamondCatched);
         EXPECT_EQ(gd->tecaMoveX, 0);
         End();
@@ -200,11 +204,12 @@ TEST_F(GrabDiamond, RedsLastRoundEndsTheMatchOnceAndNothingRunsAfter) {
         gd->OnButtonBottomClick();
         ASSERT_TRUE(RunUntil([&] { return gd->isDiamondCatched; }, 0.4f));
     }
+    EXPECT_EQ(gd->scoreP1, 3);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0], GamePlayer::P1);
     Frames(8.0f);
     EXPECT_FALSE(gd->isPrepareGame);
-    EXPECT_FALSE(gd->isStartGame);
+    EXPECT_TRUE(gd->isDiamondCatched) << "a new round began after the end";
     EXPECT_EQ(results.size(), 1u);
 }
 
