@@ -42,6 +42,7 @@
 #include "games/party/spinning-bottle/register.h"
 #include "games/reflex/finger-battle/register.h"
 #include "games/reflex/fruit-duel/register.h"
+#include "games/reflex/grab-the-diamond/register.h"
 #include "games/reflex/hand-slap/register.h"
 #include "games/reflex/happy-hippo/register.h"
 #include "games/reflex/high-striker/register.h"
@@ -84,6 +85,7 @@ constexpr GameRow kRows[] = {
     {"HighStriker", "", &RegisterHighStriker},
     {"HandSlap", "HandSlap", &RegisterHandSlap},
     {"ShotDuel", "ShotDuel", &RegisterShotDuel},
+    {"GrabTheDiamond", "GrabTheDiamond", &RegisterGrabTheDiamond},
     {"PenaltyKicks", "PenaltyKicks", &RegisterPenaltyKicks},
     {"MemoryCards", "MemoryCards", &RegisterMemoryCards},
     {"PopIt", "PopIt", &RegisterPopIt},
