@@ -1,9 +1,8 @@
 #include "games/reflex/lumberjack/lumberjack_config.h"
 
-#include "engine/assets/record_reader.h"
+#include "games/common/level_paces.h"
 
-#include <algorithm>
-#include <vector>
+#include "engine/assets/record_reader.h"
 
 using engine::Bounds;
 
@@ -15,13 +14,7 @@ LumberjackConfig LumberjackConfig::FromRecord(const engine::RecordReader& r) {
     r.Int("sequenceLength", c.sequenceLength, 100, 1000000);
     r.FloatFields(Bounds::AboveZero(), "distanceBetweenTrees", c.distanceBetweenTrees,
                   "sleepSeconds", c.sleepSeconds, "hitSeconds", c.hitSeconds);
-    std::vector<float> seconds;
-    if (r.Floats("botSeconds", seconds, Bounds::AboveZero())) {
-        if (seconds.size() == c.botSeconds.size())
-            std::copy(seconds.begin(), seconds.end(), c.botSeconds.begin());
-        else
-            r.Refuse("botSeconds", "needs one pace for each of Easy, Normal and Hard");
-    }
+    games::ReadLevelPaces(r, "botSeconds", c.botSeconds);
     r.ColourFields("bark", c.bark, "leaves", c.leaves, "red", c.red, "blue", c.blue, "background",
                    c.background);
     r.NameFields("chopClip", c.chopClip);
