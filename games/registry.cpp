@@ -46,6 +46,7 @@
 #include "games/reflex/hand-slap/register.h"
 #include "games/reflex/happy-hippo/register.h"
 #include "games/reflex/high-striker/register.h"
+#include "games/reflex/lumberjack/register.h"
 #include "games/reflex/pull-the-rope/register.h"
 #include "games/reflex/shot-duel/register.h"
 #include "games/reflex/sumo/register.h"
@@ -86,6 +87,7 @@ constexpr GameRow kRows[] = {
     {"HandSlap", "HandSlap", &RegisterHandSlap},
     {"ShotDuel", "ShotDuel", &RegisterShotDuel},
     {"GrabTheDiamond", "GrabTheDiamond", &RegisterGrabTheDiamond},
+    {"Lumberjack", "Lumberjack", &RegisterLumberjack},
     {"PenaltyKicks", "PenaltyKicks", &RegisterPenaltyKicks},
     {"MemoryCards", "MemoryCards", &RegisterMemoryCards},
     {"PopIt", "PopIt", &RegisterPopIt},
