@@ -40,6 +40,7 @@
 #include "games/party/spinner/register.h"
 #include "games/party/spinning-bottle/register.h"
 #include "games/reflex/finger-battle/register.h"
+#include "games/reflex/fruit-slash/register.h"
 #include "games/reflex/happy-hippo/register.h"
 #include "games/reflex/high-striker/register.h"
 #include "games/reflex/pull-the-rope/register.h"
@@ -77,6 +78,7 @@ constexpr GameRow kRows[] = {
     {"FingerBattle", "FingerBattle", &RegisterFingerBattle},
     {"PullTheRope", "PullTheRope", &RegisterPullTheRope},
     {"HappyHippo", "HappyHippo", &RegisterHappyHippo},
+    {"FruitDuelSlash", "FruitDuelSlash", &RegisterFruitSlash},
     {"HighStriker", "", &RegisterHighStriker},
     {"PenaltyKicks", "PenaltyKicks", &RegisterPenaltyKicks},
     {"MemoryCards", "MemoryCards", &RegisterMemoryCards},
