@@ -31,6 +31,7 @@ void PlayEffect(const engine::Handle<engine::ParticleSystem>& effect) {
 // ---- an item --------------------------------------------------------------------
 
 void FDFruit::Show() {
+    turnedThisShow = false;
     object().SetActive(true);
 }
 
@@ -199,7 +200,12 @@ engine::Routine FDFruitManager::BombTween(FDFruit* f, int gen) {
                 {0.0f, 0.0f, from + FDFruit::kBombTurnDegrees * k});
     }
     f->tweening = false;
-    OnEndFruitAnim(FDFruit::FruitType::Bomb);
+    // Only the first turn of a showing puts the next item off; otherwise a side
+    // that slashes the bomb again as soon as it is armed would keep it for ever.
+    const bool first = !f->turnedThisShow;
+    f->turnedThisShow = true;
+    if (first)
+        OnEndFruitAnim(FDFruit::FruitType::Bomb);
     CanChangeFruit = true;
 }
 
@@ -256,23 +262,28 @@ void FDPlayer::Slash(Motion m) {
         return;
     DisableTap();
     motion = m;
-    StartRoutine(Swing(m == Motion::Success ? successSeconds : failSeconds));
+    swingTime_ = 0.0f;
 }
 
-// The slash's timeline: the blade reaches the item, leaves it (which re-arms the
-// player once the item's animation is over), and the motion ends.
-engine::Routine FDPlayer::Swing(float length) {
-    swingTime_ = 0.0f;
-    co_await engine::WaitForSeconds{reachAt};
-    if (FDFruitManager* m = items.get(); m && m->OnSaberTouch)
-        m->OnSaberTouch(*this);
-    co_await engine::WaitForSeconds{leaveAt - reachAt};
-    if (FDFruitManager* m = items.get()) {
-        FDFruit* f = m->Current();
-        StartRoutine(EnableTapRoutine(f, f && f->tweening, f ? f->tweenGen : 0));
-    }
-    co_await engine::WaitForSeconds{length - leaveAt};
-    OnEndMove();
+// The slash's timeline, kept by Update: the blade reaches the item, leaves it
+// (which re-arms the player once the item's animation is over), and the motion
+// ends.
+void FDPlayer::Advance(float dt) {
+    if (swingTime_ < 0.0f)
+        return;
+    const float before = swingTime_;
+    swingTime_ += dt;
+    const float length = motion == Motion::Fail ? failSeconds : successSeconds;
+    if (before < reachAt && swingTime_ >= reachAt)
+        if (FDFruitManager* m = items.get(); m && m->OnSaberTouch)
+            m->OnSaberTouch(*this);
+    if (before < leaveAt && swingTime_ >= leaveAt)
+        if (FDFruitManager* m = items.get()) {
+            FDFruit* f = m->Current();
+            StartRoutine(EnableTapRoutine(f, f && f->tweening, f ? f->tweenGen : 0));
+        }
+    if (swingTime_ >= length)
+        OnEndMove();
 }
 
 void FDPlayer::OnEndMove() {
@@ -321,8 +332,7 @@ engine::Routine FDPlayer::Flash() {
 // The blade sweeps across the table while the motion lasts; a failed swordsman
 // greys out.
 void FDPlayer::Update() {
-    if (swingTime_ >= 0.0f)
-        swingTime_ += engine::Time::deltaTime();
+    Advance(engine::Time::deltaTime());
     if (engine::Object* b = blade.get()) {
         float degrees = 60.0f;
         if (swingTime_ >= 0.0f) {

@@ -43,6 +43,7 @@ public:
     engine::Handle<engine::ParticleSystem> redFailEffect;
     engine::Handle<engine::ParticleSystem> blueFailEffect;
     bool isCut = false;
+    bool turnedThisShow = false; // a bomb's turn has already put the next item off
     // A cut or bomb turn is running; `tweenGen` counts kills so waits can tell.
     bool tweening = false;
     int tweenGen = 0;
@@ -138,7 +139,7 @@ protected:
 
 private:
     void Slash(Motion m);
-    engine::Routine Swing(float length);
+    void Advance(float dt);
     engine::Routine EnableTapRoutine(FDFruit* fruit, bool hadTween, int gen);
     engine::Routine Flash();
     engine::Routine BotEasyRoutine();

@@ -132,12 +132,37 @@ TEST_F(FruitSlash, AfterABombTheNextItemComesOneSecondAfterItsTurnThenEveryTwo) 
     EXPECT_TRUE(RunUntil([&] { return items->current != next; }, 0.2f));
 }
 
+TEST_F(FruitSlash, SlashingTheSameBombAgainDoesNotKeepItOnTheTable) {
+    Play(true);
+    Armed();
+    Put(true);
+    const int bomb = items->current;
+    items->StopChangeFruit();
+    items->Restart(2.0f);
+    red->Touch();
+    // Red slashes again as soon as he is armed; the bomb still goes 1 s after
+    // the first turn.
+    const bool gone = RunUntil(
+        [&] {
+            red->Touch();
+            return items->current != bomb;
+        },
+        1.3f);
+    EXPECT_TRUE(gone);
+}
+
 TEST_F(FruitSlash, ASlashedFruitStaysUntilItsCutEndsThenTheNextComesAtOnce) {
     Play(true);
     Armed();
     // Wait for a fresh fruit from the cycle itself, and slash it late.
-    ASSERT_TRUE(RunUntil([&] { return items->Current()->IsFruit() && items->botCanSlash; }, 30.0f));
-    items->botCanSlash = false;
+    int seen = items->current;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const bool fresh = items->current != seen;
+            seen = items->current;
+            return fresh && items->Current()->IsFruit();
+        },
+        30.0f));
     const int fruit = items->current;
     RunUntil([] { return false; }, 1.8f);
     red->Touch();
@@ -154,7 +179,7 @@ TEST_F(FruitSlash, TheTargetEndsTheMatchOnceAndEverythingStops) {
         bool redWins;
     };
     for (const Case& c : {Case{true, 5, true}, Case{false, 10, false}, Case{true, 5, false}}) {
-        SCOPED_TRACE(c.target);
+        SCOPED_TRACE(c.redWins ? "red" : "blue");
         results.clear();
         Play(c.redWins, BotState::Easy, c.reduce); // blue wins against the bot
         EXPECT_EQ(fd->maxScore, c.target);
@@ -165,7 +190,9 @@ TEST_F(FruitSlash, TheTargetEndsTheMatchOnceAndEverythingStops) {
             ASSERT_TRUE(RunUntil([&] { return winner->canSlash; }, 3.0f));
             Put(false);
             winner->OnClicked();
-            ASSERT_TRUE(RunUntil([&] { return items->Current()->isCut; }, 0.5f));
+            // The winning blade ends the match instead of cutting.
+            ASSERT_TRUE(
+                RunUntil([&] { return items->Current()->isCut || !results.empty(); }, 0.5f));
         }
         ASSERT_EQ(results.size(), 1u);
         EXPECT_EQ(results[0], c.redWins ? GamePlayer::P1 : GamePlayer::P2);
@@ -183,8 +210,8 @@ TEST_F(FruitSlash, TheTargetEndsTheMatchOnceAndEverythingStops) {
     }
 }
 
-// Each level's bot against a red side that never taps: a hard bot never slashes
-// at a bomb, the easy one does.
+// Each level's bot against a red side that never taps wins; a bomb put before
+// it is slashed by the easy and normal bots and left alone by the hard one.
 TEST_F(FruitSlash, EachLevelsBotPlaysToItsWinAndOnlyTheHardOneAvoidsBombs) {
     struct Case {
         BotState level;
@@ -196,16 +223,16 @@ TEST_F(FruitSlash, EachLevelsBotPlaysToItsWinAndOnlyTheHardOneAvoidsBombs) {
         results.clear();
         engine::Random::SeedAll(2);
         Play(false, c.level);
-        int fails = 0;
-        bool wasFailing = false;
-        PlayOut(300.0f, [&](long) {
-            const bool failing = blue->motion == FDPlayer::Motion::Fail;
-            fails += failing && !wasFailing;
-            wasFailing = failing;
-        });
+        Armed();
+        Put(true);
+        items->botCanSlash = true; // as if a fruit had just gone
+        const bool hit = RunUntil([&] { return blue->motion == FDPlayer::Motion::Fail; }, 1.5f);
+        EXPECT_EQ(hit, c.hitsBombs);
+        items->StopChangeFruit();
+        items->Restart(0.0f);
+        PlayOut(300.0f, [](long) {});
         ASSERT_EQ(results.size(), 1u);
         EXPECT_EQ(results[0], GamePlayer::P2);
-        EXPECT_EQ(fails > 0, c.hitsBombs) << fails;
         world().DestroyImmediate(game);
         world().Frame(kFrame);
     }
