@@ -4,6 +4,7 @@
 #include "games/common/camera_kit.h"
 #include "games/common/particle_burst.h"
 #include "games/common/portrait.h"
+#include "games/common/press_half.h"
 #include "games/common/soft_shapes.h"
 #include "games/common/sound_table.h"
 #include "games/common/tints.h"
@@ -18,7 +19,6 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/make.h"
-#include "engine/ui/pointer_events.h"
 
 #include <string>
 
@@ -101,21 +101,6 @@ FDPlayer* Swordsman(engine::World& world, engine::Object& root, bool top,
     return player;
 }
 
-void PressArea(engine::Object& canvas, bool top, engine::Handle<FDPlayer> player) {
-    engine::ui::Image* area =
-        engine::ui::MakeImage(canvas, top ? "PressBlue" : "PressRed", {}, glm::vec4(0.0f));
-    auto& rect = engine::ui::RectOf(area->object());
-    rect.anchorMin = {0.0f, top ? 0.5f : 0.0f};
-    rect.anchorMax = {1.0f, top ? 1.0f : 0.5f};
-    rect.sizeDelta = {0.0f, 0.0f};
-    rect.anchoredPosition = {0.0f, 0.0f};
-    auto* trigger = area->object().AddComponent<engine::ui::EventTrigger>();
-    trigger->onPointerDown.Add([player](const engine::ui::PointerEventData&) {
-        if (FDPlayer* p = player.get())
-            p->Touch();
-    });
-}
-
 } // namespace
 
 void BuildFruitSlash(engine::World& world, engine::Object& root, const FruitSlashConfig& c) {
@@ -141,8 +126,12 @@ void BuildFruitSlash(engine::World& world, engine::Object& root, const FruitSlas
         p->items = items->handleAs<FDFruitManager>();
 
     engine::ui::Canvas* canvas = engine::ui::MakeCanvas(world, "FruitSlashCanvas", 0, &root);
-    PressArea(canvas->object(), false, red->handleAs<FDPlayer>());
-    PressArea(canvas->object(), true, blue->handleAs<FDPlayer>());
+    for (FDPlayer* p : {red, blue})
+        games::PressHalf(canvas->object(), !p->red, p->red ? "PressRed" : "PressBlue",
+                         [h = p->handleAs<FDPlayer>()] {
+                             if (FDPlayer* who = h.get())
+                                 who->Touch();
+                         });
 
     auto* game = Child(world, root, "FDManager")->AddComponent<Brimo::FDManager>();
     game->fruitManager = items->handleAs<FDFruitManager>();
