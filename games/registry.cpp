@@ -42,6 +42,7 @@
 #include "games/party/spinning-bottle/register.h"
 #include "games/reflex/finger-battle/register.h"
 #include "games/reflex/fruit-duel/register.h"
+#include "games/reflex/fruit-slash/register.h"
 #include "games/reflex/grab-the-diamond/register.h"
 #include "games/reflex/hand-slap/register.h"
 #include "games/reflex/happy-hippo/register.h"
@@ -83,6 +84,7 @@ constexpr GameRow kRows[] = {
     {"FingerBattle", "FingerBattle", &RegisterFingerBattle},
     {"PullTheRope", "PullTheRope", &RegisterPullTheRope},
     {"HappyHippo", "HappyHippo", &RegisterHappyHippo},
+    {"FruitDuelSlash", "FruitDuelSlash", &RegisterFruitSlash},
     {"HighStriker", "", &RegisterHighStriker},
     {"HandSlap", "HandSlap", &RegisterHandSlap},
     {"ShotDuel", "ShotDuel", &RegisterShotDuel},
