@@ -42,6 +42,7 @@
 #include "games/reflex/finger-battle/register.h"
 #include "games/reflex/happy-hippo/register.h"
 #include "games/reflex/high-striker/register.h"
+#include "games/reflex/math-quiz/register.h"
 #include "games/reflex/pull-the-rope/register.h"
 #include "games/reflex/sumo/register.h"
 
@@ -78,6 +79,7 @@ constexpr GameRow kRows[] = {
     {"PullTheRope", "PullTheRope", &RegisterPullTheRope},
     {"HappyHippo", "HappyHippo", &RegisterHappyHippo},
     {"HighStriker", "", &RegisterHighStriker},
+    {"MathQuiz", "MathQuiz", &RegisterMathQuiz},
     {"PenaltyKicks", "PenaltyKicks", &RegisterPenaltyKicks},
     {"MemoryCards", "MemoryCards", &RegisterMemoryCards},
     {"PopIt", "PopIt", &RegisterPopIt},
