@@ -194,8 +194,7 @@ void MathQuizGameController::CheckWinLose() {
         else
             match_.OfferRevive(StringPopupRevivalBotMode::ReviveSamePoint);
     }
-    if (match_.Ended())
-        Update();
+    // The next frame's Update stops the routines; this one may be running in one.
 }
 
 // A watched revive: the bot's points go, red keeps his, and the rounds go on.
