@@ -206,8 +206,10 @@ TEST_F(MathQuiz, TheOfferHoldsTheRoundsAndAReviveClearsTheBotsPoints) {
     EXPECT_EQ(mq->bluePlayerScore, 0);
     EXPECT_EQ(mq->redPlayerScore, 3);
     EXPECT_EQ(Reported(GamePlayer::P2, -1), 0);
+    // One next round (the slowed time of the offer may leave the round's own
+    // timeline to start it), and the bot answers again.
+    ASSERT_TRUE(RunUntil([&] { return mq->roundsStarted() > rounds; }, 4.0f));
     EXPECT_EQ(mq->roundsStarted(), rounds + 1);
-    // The bot answers again.
     ASSERT_TRUE(RunUntil([&] { return mq->bluePlayerScore + mq->redPlayerScore > 3; }, 20.0f));
 }
 
