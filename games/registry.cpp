@@ -48,6 +48,7 @@
 #include "games/reflex/happy-hippo/register.h"
 #include "games/reflex/high-striker/register.h"
 #include "games/reflex/lumberjack/register.h"
+#include "games/reflex/math-quiz/register.h"
 #include "games/reflex/pull-the-rope/register.h"
 #include "games/reflex/shot-duel/register.h"
 #include "games/reflex/sumo/register.h"
@@ -90,6 +91,7 @@ constexpr GameRow kRows[] = {
     {"ShotDuel", "ShotDuel", &RegisterShotDuel},
     {"GrabTheDiamond", "GrabTheDiamond", &RegisterGrabTheDiamond},
     {"Lumberjack", "Lumberjack", &RegisterLumberjack},
+    {"MathQuiz", "MathQuiz", &RegisterMathQuiz},
     {"PenaltyKicks", "PenaltyKicks", &RegisterPenaltyKicks},
     {"MemoryCards", "MemoryCards", &RegisterMemoryCards},
     {"PopIt", "PopIt", &RegisterPopIt},
