@@ -2,9 +2,9 @@
 
 #include "games/common/build_helpers.h"
 #include "games/common/camera_kit.h"
+#include "games/common/half_press.h"
 #include "games/common/particle_burst.h"
 #include "games/common/portrait.h"
-#include "games/common/press_half.h"
 #include "games/common/soft_shapes.h"
 #include "games/common/sound_table.h"
 #include "games/common/tints.h"
@@ -127,11 +127,11 @@ void BuildFruitSlash(engine::World& world, engine::Object& root, const FruitSlas
 
     engine::ui::Canvas* canvas = engine::ui::MakeCanvas(world, "FruitSlashCanvas", 0, &root);
     for (FDPlayer* p : {red, blue})
-        games::PressHalf(canvas->object(), !p->red, p->red ? "PressRed" : "PressBlue",
-                         [h = p->handleAs<FDPlayer>()] {
-                             if (FDPlayer* who = h.get())
-                                 who->Touch();
-                         });
+        games::HalfPressArea(canvas->object(), !p->red, p->red ? "PressRed" : "PressBlue",
+                             [h = p->handleAs<FDPlayer>()] {
+                                 if (FDPlayer* who = h.get())
+                                     who->Touch();
+                             });
 
     auto* game = Child(world, root, "FDManager")->AddComponent<Brimo::FDManager>();
     game->fruitManager = items->handleAs<FDFruitManager>();
