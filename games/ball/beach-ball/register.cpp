@@ -279,12 +279,8 @@ games::SoundTable Sounds(const BeachBallConfig& c) {
 } // namespace
 
 void BuildBeachBall(engine::World& world, engine::Object& root, const BeachBallConfig& c) {
-    if (!c.refusal.empty()) {
-        auto* refusal = root.AddComponent<BoardRefusal>();
-        refusal->game = kTemplateName;
-        refusal->reason = c.refusal;
+    if (RefuseBoard(root, kTemplateName, c.refusal))
         return;
-    }
     root.AddComponent<Brimo::AudioInGame>(Sounds(c).ShellSounds());
     games::AddMainCamera(world, root, c.cameraSize, c.background);
     BuildField(world, root, c);

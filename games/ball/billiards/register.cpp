@@ -199,12 +199,8 @@ PlayerBallBida* BuildCueBall(engine::World& world, engine::Object& root, const B
 } // namespace
 
 void BuildBilliards(engine::World& world, engine::Object& root, const BilliardsConfig& c) {
-    if (!c.refusal.empty()) {
-        auto* refusal = root.AddComponent<BoardRefusal>();
-        refusal->game = kTemplateName;
-        refusal->reason = c.refusal;
+    if (RefuseBoard(root, kTemplateName, c.refusal))
         return;
-    }
     root.AddComponent<Brimo::AudioInGame>(
         games::SoundTable(
             "Billiards",

@@ -292,12 +292,8 @@ games::SoundTable Sounds(const PenaltyKicksConfig& c) {
 } // namespace
 
 void BuildPenaltyKicks(engine::World& world, engine::Object& root, const PenaltyKicksConfig& c) {
-    if (!c.refusal.empty()) {
-        auto* refusal = root.AddComponent<BoardRefusal>();
-        refusal->game = kTemplateName;
-        refusal->reason = c.refusal;
+    if (RefuseBoard(root, kTemplateName, c.refusal))
         return;
-    }
     root.AddComponent<Brimo::AudioInGame>(Sounds(c).ShellSounds());
     engine::Physics2D::Of(world);
 
