@@ -12,6 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/input/monkey.h"
 #include "engine/ui/make.h"
 #include "engine/ui/rect_transform.h"
 
@@ -130,6 +131,8 @@ VYX_EndGamePanel* EndPanel(engine::Object& canvas, FingerChooserMode& mode) {
                            {440.0f, 150.0f}, engine::ui::style::kButton);
     again->onClick.Add(&mode, [&mode] { mode.ResetGame(); });
     nextBtn->onClick.Add(&mode, [&mode] { mode.NextRandomGame(); });
+    // Headless random fingers keep to this tool, not the way to another.
+    nextBtn->object().setTag(engine::Monkey::kKeepOffTag);
 
     auto* panel = root->object().AddComponent<VYX_EndGamePanel>();
     panel->backButton = back->handleAs<engine::ui::Button>();
@@ -224,6 +227,7 @@ void Build(engine::World& world, engine::Object& root, Mode mode) {
         classic->startBtn = start->object().handle();
         reset->onClick.Add(classic, [classic] { classic->ResetGame(); });
         next->onClick.Add(classic, [classic] { classic->NextRandomGame(); });
+        next->object().setTag(engine::Monkey::kKeepOffTag);
         classic->resetBtn = reset->object().handle();
         classic->nextRandomBtn = next->object().handle();
         m = classic;

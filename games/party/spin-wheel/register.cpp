@@ -18,6 +18,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/input/monkey.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -208,6 +209,8 @@ SPW_ResetSpinWheelPanel* BuildReset(engine::ui::Parent canvas) {
     RectOf(title)->anchoredPosition = {0, 180};
     auto* reset = Button(*p.bg, "ResetButton", "EDIT & SPIN", {0, 20}, {600, 130}, kStartColour);
     auto* next = Button(*p.bg, "NextButton", "NEXT TOOL", {0, -160}, {600, 130}, kNextColour);
+    // Headless random fingers keep to the wheel, not the way to another tool.
+    next->object().setTag(engine::Monkey::kKeepOffTag);
     auto [back, settings] = CornerButtons(*p.root);
     panel->resetButton = H(reset);
     panel->nextButton = H(next);
