@@ -4,7 +4,7 @@
 // to their colour whoever shot, the queen brought back, a pocketed striker
 // costing its owner a point, and the turn kept only when an own puck or the queen
 // dropped and the striker did not. First to 10 (5 in the shorter match) wins.
-#include "games/board/carrom/carrom_pieces.h"
+#include "games/board/carrom/carrom_pucks.h"
 
 #include "shell/framework/zorv_controller.h"
 

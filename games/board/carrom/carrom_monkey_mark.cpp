@@ -1,6 +1,6 @@
 #include "games/board/carrom/carrom_monkey_mark.h"
 
-#include "games/board/carrom/carrom_pieces.h"
+#include "games/board/carrom/carrom_pucks.h"
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"

@@ -9,7 +9,7 @@
 #include "games/board/carrom/carrom_config.h"
 #include "games/board/carrom/carrom_controller.h"
 #include "games/board/carrom/carrom_monkey_mark.h"
-#include "games/board/carrom/carrom_pieces.h"
+#include "games/board/carrom/carrom_pucks.h"
 #include "games/board/shared/board_refusal.h"
 #include "games/board/shared/handle_of.h"
 

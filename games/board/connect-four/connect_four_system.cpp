@@ -1,9 +1,9 @@
 #include "games/board/connect-four/connect_four_system.h"
 
 #include "games/board/connect-four/connect_four_computer.h"
-#include "games/board/connect-four/connect_four_float_piece.h"
+#include "games/board/connect-four/connect_four_disc.h"
+#include "games/board/connect-four/connect_four_held_disc.h"
 #include "games/board/connect-four/connect_four_input.h"
-#include "games/board/connect-four/connect_four_piece.h"
 #include "games/board/connect-four/connect_four_winner_line.h"
 #include "games/board/connect-four/quov_4_in_row_brain.h"
 

@@ -4,7 +4,7 @@
 // move, the capture, the turn display (camera colour and a fading panel), the
 // bot's pick and the end sweep. Scores and the end go out through two callbacks
 // that the match adapter sets.
-#include "games/board/mancala/mancala_pieces.h"
+#include "games/board/mancala/mancala_pits.h"
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"

@@ -5,7 +5,7 @@
 // Read from the "Mancala" record; an unusable value keeps its default with a log
 // line, and a table the game cannot play (a store without clusters, fewer than
 // 48 balls, a facing number out of range, a missing level) is a refusal.
-#include "games/board/mancala/mancala_pieces.h"
+#include "games/board/mancala/mancala_pits.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>

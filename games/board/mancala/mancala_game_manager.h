@@ -4,7 +4,7 @@
 // the bot plays blue, keeps both stores' totals for the bar and ends the match
 // with the fuller store (Peace on equal stores). No target and no revive: the
 // whole board is played.
-#include "games/board/mancala/mancala_pieces.h"
+#include "games/board/mancala/mancala_pits.h"
 
 #include "shell/framework/brell_controller.h"
 

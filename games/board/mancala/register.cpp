@@ -11,7 +11,7 @@
 #include "games/board/mancala/mancala_board.h"
 #include "games/board/mancala/mancala_config.h"
 #include "games/board/mancala/mancala_game_manager.h"
-#include "games/board/mancala/mancala_pieces.h"
+#include "games/board/mancala/mancala_pits.h"
 #include "games/board/shared/board_refusal.h"
 #include "games/board/shared/handle_of.h"
 

@@ -2,7 +2,7 @@
 // depths and the recoil bands of a landing piece.
 #include "games/board/connect-four/connect_four_computer.h"
 #include "games/board/connect-four/connect_four_controller.h"
-#include "games/board/connect-four/connect_four_piece.h"
+#include "games/board/connect-four/connect_four_disc.h"
 #include "games/board/connect-four/quov_4_in_row_brain.h"
 
 #include "engine/core/world.h"

@@ -5,7 +5,7 @@
 #include "games/match_fixture.h"
 
 #include "games/board/connect-four/connect_four_config.h"
-#include "games/board/connect-four/connect_four_float_piece.h"
+#include "games/board/connect-four/connect_four_held_disc.h"
 #include "games/board/connect-four/connect_four_input.h"
 #include "games/board/connect-four/connect_four_system.h"
 #include "games/board/connect-four/quov_4_in_row_brain.h"

@@ -4,7 +4,7 @@
 #include "connect_four_fixture.h"
 
 #include "games/board/connect-four/connect_four_computer.h"
-#include "games/board/connect-four/connect_four_piece.h"
+#include "games/board/connect-four/connect_four_disc.h"
 #include "games/board/connect-four/connect_four_winner_line.h"
 
 #include "engine/assets/record_reader.h"

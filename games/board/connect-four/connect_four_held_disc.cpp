@@ -1,4 +1,4 @@
-#include "games/board/connect-four/connect_four_float_piece.h"
+#include "games/board/connect-four/connect_four_held_disc.h"
 
 #include "games/board/connect-four/connect_four_input.h"
 #include "games/board/connect-four/connect_four_system.h"

@@ -1,4 +1,4 @@
-#include "games/board/carrom/carrom_pieces.h"
+#include "games/board/carrom/carrom_pucks.h"
 
 #include "shell/framework/match_link.h"
 

@@ -1,4 +1,4 @@
-#include "games/board/mancala/mancala_pieces.h"
+#include "games/board/mancala/mancala_pits.h"
 
 #include "foundation/quov/quov_sound_management.h"
 

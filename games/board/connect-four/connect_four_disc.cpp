@@ -1,4 +1,4 @@
-#include "games/board/connect-four/connect_four_piece.h"
+#include "games/board/connect-four/connect_four_disc.h"
 
 #include "games/board/connect-four/connect_four_system.h"
 
