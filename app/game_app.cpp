@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/frontend/monkey_aims.h"
 #include "engine/input/monkey.h"
+#include "engine/input/touch_script.h"
 #include "engine/log/log.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
@@ -52,6 +53,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 
@@ -124,6 +126,9 @@ struct GameApp::State {
     size_t reportSeen = 0;
     int exitCode = 0;
     std::unique_ptr<engine::Monkey> monkey;
+    // --touches: read once, replayed from each match's start.
+    std::optional<engine::TouchScript> touchPlan, touches;
+    double touchesFrom = 0;
     int revivesTaken = 0;
     int adLogSink = -1;
     double noticeSince = -1;
@@ -230,6 +235,13 @@ void GameApp::State::Setup(engine::World& w) {
         Fail("cannot start: the save settings (config/oxbe_device) cannot be used: " +
              device.fault + "; the save files are left as they are");
     engine::Prefs::Shared().Open(data / "settings.json");
+    if (!options.touches.empty()) {
+        std::ifstream in(options.touches);
+        std::string why = "cannot be read";
+        touchPlan = in ? engine::TouchScript::Read(in, why) : std::nullopt;
+        if (!touchPlan)
+            Fail("--touches " + options.touches + ": " + why);
+    }
     // The local remote configuration is a file the maintainer may edit; a first run
     // starts it empty, so the built-in defaults apply and the fetch succeeds.
     if (!std::filesystem::exists(data / "remote_config.json"))
@@ -340,6 +352,8 @@ void GameApp::State::WatchReport(engine::World& w) {
         if (l.rfind("match-start", 0) == 0) {
             matchOn = true;
             revivesTaken = 0;
+            touches = touchPlan;
+            touchesFrom = w.clock().unscaledTime;
             if (options.monkey) {
                 auto* m = manager.Find(w);
                 const float W = static_cast<float>(engine::Application::ScreenWidth());
@@ -378,6 +392,7 @@ void GameApp::State::WatchReport(engine::World& w) {
             if (monkey)
                 monkey->ReleaseAll(w.input());
             monkey.reset();
+            touches.reset();
         }
     }
 }
@@ -447,6 +462,8 @@ void GameApp::State::AfterFrame(engine::World& w) {
         AnswerPopups(w);
     if (monkey && matchOn)
         monkey->Step(w.input(), w.clock().unscaledDeltaTime);
+    if (touches && matchOn)
+        touches->Feed(w.input(), w.clock().unscaledTime - touchesFrom);
 }
 
 bool GameApp::State::Done(engine::World& w) const {

@@ -88,6 +88,25 @@ std::string_view ToString(InGameLayout v) {
     return "Center";
 }
 
+FieldBand FieldBandOf(InGameLayout layout) {
+    switch (layout) {
+    case InGameLayout::Border:
+        return {0.2f, 0.9f};
+    case InGameLayout::Border_HidenScore:
+        return {0.0f, 0.9f};
+    case InGameLayout::Bottom_Right:
+        // The exit hangs below 0.15; the score panel stays where an earlier
+        // layout put it, at most 0.2 up.
+        return {0.2f, 1.0f};
+    case InGameLayout::Score_Top_Exit_Bottom:
+        return {0.2f, 1.0f};
+    case InGameLayout::Center:
+    case InGameLayout::SpinWheel:
+        break;
+    }
+    return {};
+}
+
 BotState BotStateFromInt(int value) {
     if (value == 1)
         return BotState::Normal;

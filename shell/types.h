@@ -52,4 +52,13 @@ std::string_view ToString(InGameLayout v);
 // meaning, everything else is Easy.
 BotState BotStateFromInt(int value);
 
+// The part of the screen's height (from the bottom, 0..1) that the in-game bar
+// leaves clear in a layout: its parts sit in the bands below `bottom` and above
+// `top`. A game whose field must not lie under the bar draws into this band.
+struct FieldBand {
+    float bottom = 0.0f;
+    float top = 1.0f;
+};
+FieldBand FieldBandOf(InGameLayout layout);
+
 } // namespace Brimo

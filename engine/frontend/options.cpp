@@ -61,7 +61,7 @@ struct Parser {
     CLI::App app{"Twinfold: party duels for one shared screen.", "twinfold"};
     RunOptions o;
     std::string size, seedText, crop;
-    CLI::Option *seconds, *seed, *game, *rival, *level, *shot, *at, *sizeOpt, *cropOpt;
+    CLI::Option *seconds, *seed, *game, *rival, *level, *shot, *at, *sizeOpt, *cropOpt, *touches;
     double secondsValue = 0;
 
     Parser() {
@@ -85,6 +85,12 @@ struct Parser {
                     ->type_name("LEVEL")
                     ->transform(CLI::IsMember({"easy", "normal", "hard"}, CLI::ignore_case));
         app.add_flag("--monkey", o.monkey, "seeded random touches on the halves no bot plays");
+        touches = app.add_option("--touches", o.touches,
+                                 "replay FILE's touches from each match's start; lines: "
+                                 "T FINGER down|move|up X Y (pixels of the 1080 x 1920 screen from "
+                                 "the bottom left)")
+                      ->type_name("FILE")
+                      ->check(CLI::ExistingFile);
         shot = app.add_option("--screenshot", o.screenshot, "write a PNG of one frame to FILE")
                    ->type_name("FILE");
         at = app.add_option("--at", o.screenshotAt, "the simulated time of --screenshot")
@@ -119,7 +125,8 @@ struct Parser {
         // Options that need another one: said at parse time, not after loading.
         for (const auto& [opt, needed, name] :
              {std::tuple{at, shot, "--screenshot"}, std::tuple{cropOpt, shot, "--screenshot"},
-              std::tuple{rival, game, "--game"}, std::tuple{level, game, "--game"}})
+              std::tuple{rival, game, "--game"}, std::tuple{level, game, "--game"},
+              std::tuple{touches, game, "--game"}})
             if (opt->count() && !needed->count())
                 return opt->get_name() + ": needs " + name;
         if (seconds->count())

@@ -17,6 +17,7 @@ struct RunOptions {
     std::string rival; // friend | bot | one
     std::string level; // easy | normal | hard
     bool monkey = false;
+    std::string touches; // --touches: a touch script replayed from each match's start
     std::string screenshot;
     double screenshotAt = 0;
     int cropWidth = 0, cropHeight = 0; // --screenshot-crop: the middle, scaled to this

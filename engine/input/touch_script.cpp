@@ -1,7 +1,10 @@
 #include "engine/input/touch_script.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/common.hpp>
+#include <istream>
+#include <sstream>
 
 namespace engine {
 
@@ -26,6 +29,32 @@ TouchScript& TouchScript::Drag(double t0, double t1, glm::vec2 from, glm::vec2 t
         Add(t0 + (t1 - t0) * f, id, PointerEvent::Move, glm::mix(from, to, f));
     }
     return Add(t1, id, PointerEvent::Up, to);
+}
+
+std::optional<TouchScript> TouchScript::Read(std::istream& in, std::string& error) {
+    TouchScript script;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        line = line.substr(0, line.find('#'));
+        if (line.find_first_not_of(" \t\r") == std::string::npos)
+            continue;
+        std::istringstream words(line);
+        double t = 0, x = 0, y = 0;
+        int id = 0;
+        std::string kind, rest;
+        const bool read = static_cast<bool>(words >> t >> id >> kind >> x >> y) && !(words >> rest);
+        const auto k = kind == "down"   ? std::optional(PointerEvent::Down)
+                       : kind == "move" ? std::optional(PointerEvent::Move)
+                       : kind == "up"   ? std::optional(PointerEvent::Up)
+                                        : std::nullopt;
+        if (!read || !k || !std::isfinite(t) || t < 0 || !std::isfinite(x) || !std::isfinite(y)) {
+            error =
+                "line " + std::to_string(number) + " is not 'T FINGER down|move|up X Y': " + line;
+            return std::nullopt;
+        }
+        script.Add(t, id, *k, {static_cast<float>(x), static_cast<float>(y)});
+    }
+    return script;
 }
 
 int TouchScript::Feed(InputSystem& input, double now) {

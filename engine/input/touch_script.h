@@ -3,6 +3,9 @@
 #include "engine/input/input.h"
 
 #include <cstddef>
+#include <iosfwd>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -22,6 +25,11 @@ public:
     TouchScript& Tap(double t, glm::vec2 position, int id = 0);
     // Down at `from` at t0, `steps` evenly spaced moves reaching `to` at t1, up there.
     TouchScript& Drag(double t0, double t1, glm::vec2 from, glm::vec2 to, int steps, int id = 0);
+
+    // Reads lines "T FINGER down|move|up X Y" (seconds, a whole finger id, screen
+    // pixels from the bottom left); blank lines and lines from '#' are skipped. A bad
+    // line gives nullopt and `error` names it.
+    static std::optional<TouchScript> Read(std::istream& in, std::string& error);
 
     // Pushes every event due by `now` (time order, then order added); returns how many.
     int Feed(InputSystem& input, double now);

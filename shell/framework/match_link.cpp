@@ -99,6 +99,11 @@ std::string MatchLink::GameName() {
     return m && m->currentMode ? m->currentMode->name : std::string();
 }
 
+InGameLayout MatchLink::BarLayout() {
+    BrimoManager* m = Manager();
+    return m && m->currentMode ? m->currentMode->layout : InGameLayout::Center;
+}
+
 GameState MatchLink::State() {
     BrimoManager* m = Manager();
     return m ? m->gameState : GameState::HOME;

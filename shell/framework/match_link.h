@@ -56,6 +56,8 @@ public:
     static std::optional<services::GameInfo> CurrentGame();
     // The running entry's catalogue name, the placement of its interstitials.
     static std::string GameName();
+    // The in-game bar's layout for the running entry (Center with none chosen).
+    static InGameLayout BarLayout();
     // The manager's state; HOME without a manager.
     static GameState State();
     static bool Playing() { return State() == GameState::PLAY; }

@@ -169,8 +169,7 @@ void ChooseRivalPanel::Show(bool onePlayerVariant) {
     }
     if (Image* banner = bannerTopImg.get())
         banner->color = look::ToColor(entry->color);
-    if (Text* initials = bannerInitials.get())
-        initials->text = look::Monogram(entry->name);
+    look::ShowCardPicture(entry, bannerPicture.get(), bannerDisc.get(), bannerInitials.get());
     if (Text* name = nameTxt.get())
         name->text = look::Upper(entry->name);
     if (Text* describe = describeTxt.get())
@@ -336,9 +335,16 @@ void ChooseRivalPanel::Build() {
     bannerTint = tint->handleAs<Image>();
     Image* disc = MakeImage(banner->object(), "Disc", Sprite::Circle(), {1, 1, 1, 0.18f});
     look::Place(disc, {0.5f, 0.5f}, {0, 0}, {300, 300});
+    bannerDisc = disc->handleAs<Image>();
     Text* initials = look::Label(disc->object(), "Initials", "?", 150);
     RectOf(initials->object()).Stretch();
     bannerInitials = initials->handleAs<Text>();
+    Image* picture = MakeImage(banner->object(), "Picture", Sprite{}, look::kWhite);
+    picture->raycastTarget = false;
+    picture->preserveAspect = true;
+    look::Place(picture, {0.5f, 0.5f}, {0, 0}, {820, 400});
+    picture->object().SetActive(false);
+    bannerPicture = picture->handleAs<Image>();
     Button* back = look::Pill(box->object(), "backBtn", "\u2715", {110, 110},
                               glm::vec4(0, 0, 0, 0.45f), 55.0f);
     look::Place(back, {1, 1}, {-24, -24}, {110, 110}, {1, 1});

@@ -39,6 +39,8 @@ public:
     static constexpr std::string_view kTutorialFolder = "/static/twinfold/tutorial/";
 
     engine::Handle<engine::ui::Image> bannerTopImg, bannerTint;
+    // The game's card picture on the banner; the disc and letters stand in without one.
+    engine::Handle<engine::ui::Image> bannerPicture, bannerDisc;
     engine::Handle<engine::ui::Text> nameTxt, describeTxt, bannerInitials;
     engine::Handle<engine::ui::Button> pVsPBtn, pVsBotBtn, onePlayerPlayBtn, backBtn,
         openTutorialBtn;

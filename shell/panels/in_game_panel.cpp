@@ -184,25 +184,27 @@ void InGamePanel::SetupLayout(InGameLayout layout) {
         if (rt)
             AnchorAtEdge(*rt, at, kEdgeInset);
     };
+    // Parts in a band hang into it from the band's edge (see AnchorAtEdge).
+    const FieldBand band = FieldBandOf(layout);
     switch (layout) {
     case InGameLayout::Center:
         place(panel, {0, 0.5f});
         place(exit, {1, 0.5f});
         break;
     case InGameLayout::Border:
-        place(panel, {0, 0.2f});
-        place(exit, {1, 0.9f});
+        place(panel, {0, band.bottom});
+        place(exit, {1, band.top});
         break;
     case InGameLayout::Border_HidenScore:
         if (panel)
             panel->object().SetActive(false);
-        place(exit, {1, 0.9f});
+        place(exit, {1, band.top});
         break;
     case InGameLayout::Bottom_Right:
         place(exit, {1, 0.15f});
         break;
     case InGameLayout::Score_Top_Exit_Bottom:
-        place(panel, {0, 0.2f});
+        place(panel, {0, band.bottom});
         place(exit, {1, 0.15f});
         break;
     case InGameLayout::SpinWheel:

@@ -25,7 +25,7 @@ struct PaintTheFloorConfig {
     // Half the view height in world units (the camera's orthographic size).
     float cameraSize = 20.0f;
     // Texels of the paint canvas across and up the floor.
-    glm::ivec2 paintResolution{432, 768};
+    glm::ivec2 paintResolution{432, 538};
     // Path points the floor lays out in rows of six (a positive multiple of 6).
     int pathPointCount = 36;
     // Floor tiles drawn under the paint (side in world units).
@@ -36,8 +36,8 @@ struct PaintTheFloorConfig {
     float painterRadius = 1.3f;
     float moveSpeed = 15.0f;
     float rotateSpeed = 20.0f;
-    glm::vec2 redStart{0.0f, -12.0f};
-    glm::vec2 blueStart{0.0f, 12.0f};
+    glm::vec2 redStart{0.0f, -8.4f};
+    glm::vec2 blueStart{0.0f, 8.4f};
     // The brush's and the bomb blot's sizes (diameter, world units).
     float brushSize = 2.4f;
     float brushHardness = 1.0f;

@@ -21,9 +21,8 @@ PFBounds OrthographicBounds(const engine::Camera* camera) {
                              " is not Orthographic!");
         return {};
     }
-    const glm::vec2 screen = engine::Camera::ScreenSize();
     const float halfHeight = camera->orthographicSize;
-    const float halfWidth = halfHeight * screen.x / screen.y;
+    const float halfWidth = halfHeight * camera->aspect();
     const glm::vec3 p = camera->transform().position();
     return {{p.x, p.y, 0.0f}, {halfWidth, halfHeight, 0.0f}};
 }

@@ -21,6 +21,8 @@
 #include "games/arcade/paint-the-floor/pf_sound_management.h"
 #include "games/arcade/paint-the-floor/pf_time_counter.h"
 
+#include "shell/framework/match_link.h"
+
 #include "engine/core/world.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
@@ -84,9 +86,10 @@ engine::Sprite2D Icon(std::vector<glm::vec2> points, glm::vec4 colour) {
 // ---- the floor ------------------------------------------------------------------
 
 // Square tiles with grout lines, a faint checker so the floor reads as tiled.
-void BuildTiles(engine::World& world, engine::Object& root, const PaintTheFloorConfig& c) {
+void BuildTiles(engine::World& world, engine::Object& root, const PaintTheFloorConfig& c,
+                const engine::Camera& camera) {
     engine::Object* tiles = Child(world, root, "Tiles", {0, 0});
-    const glm::vec2 half = games::FieldHalf(c.cameraSize, engine::Camera::ScreenSize());
+    const glm::vec2 half = {camera.orthographicSize * camera.aspect(), camera.orthographicSize};
     Sprite(world, *tiles, "Grout", {0, 0}, half * 2.0f + 2.0f, engine::Sprite2D::Rect(),
            c.groutColour, kGrout);
     const float t = c.tileSize;
@@ -260,7 +263,7 @@ FloatingJoystick* BuildJoystick(engine::World& world, engine::Object& root, std:
     stick->areaMax = area.max;
     stick->radius = c.joystickRadius;
     stick->camera = camera->handleAs<engine::Camera>();
-    const float unitsPerPixel = games::UnitsPerPixel(c.cameraSize, screen);
+    const float unitsPerPixel = 2.0f * camera->orthographicSize / camera->pixelRect().h;
     const float ring = 2.0f * c.joystickRadius * unitsPerPixel;
     stick->ring = Sprite(world, *o, "Ring", {0, 0}, glm::vec2(ring),
                          engine::Sprite2D::Ring(0.08f * ring), {1, 1, 1, 0.55f}, kStickRing)
@@ -381,9 +384,23 @@ void BuildPaintTheFloor(engine::World& world, engine::Object& root, const PaintT
     auto* sound = managerObj->AddComponent<PFSoundManagement>(Sounds(c).QuovSounds());
     manager->sound = sound->handleAs<PFSoundManagement>();
 
-    engine::Camera* camera = games::AddMainCamera(world, root, c.cameraSize, c.groutColour);
+    // The floor is the camera's whole view, and the view keeps to the band the
+    // in-game bar leaves clear, so no score or button lies on the paint. The
+    // authored size is the half-height of the whole screen, so a floor keeps
+    // its scale in any band.
+    const Brimo::FieldBand band = Brimo::FieldBandOf(Brimo::MatchLink::BarLayout());
+    const float share = band.top - band.bottom;
+    engine::Camera* camera = games::AddMainCamera(world, root, c.cameraSize * share, c.groutColour);
+    camera->rect = {0.0f, band.bottom, 1.0f, share};
+    if (share < 1.0f) {
+        // The bar's bands get a dark grout tone rather than the bare clear colour.
+        auto* backdrop = Child(world, root, "Backdrop", {0, 0})->AddComponent<engine::Camera>();
+        backdrop->depth = camera->depth - 1;
+        backdrop->cullingMask = 0;
+        backdrop->backgroundColor = ShadeClamped(c.groutColour, 0.45f);
+    }
 
-    BuildTiles(world, root, c);
+    BuildTiles(world, root, c, *camera);
     engine::Object* spawnPoints = BuildSpawnPoints(world, root, c);
     PFFloor* floor = BuildFloor(world, root, c, *spawnPoints);
     floor->camera = camera->handleAs<engine::Camera>();

@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"--seed -1", "--seed"},
                     Refused{"--seed 18446744073709551616", "--seed"},
                     Refused{"--seed 1.5", "--seed"}, Refused{"--bogus", "--bogus"},
-                    Refused{"--headless extra", "extra"}));
+                    Refused{"--headless extra", "extra"}, Refused{"--touches /dev/null", "--game"},
+                    Refused{"--game sumo --touches no/such/file", "--touches"}));
 
 TEST(Options, NamesIgnoreCaseAndValuesLand) {
     std::string error;
@@ -87,9 +88,9 @@ TEST(Options, DefaultsAndHelp) {
     EXPECT_TRUE(help->help);
     // Help lists every option.
     const std::string usage = engine::UsageText();
-    for (const char* option :
-         {"--help", "--headless", "--seconds", "--seed", "--data-dir", "--game", "--rival",
-          "--level", "--monkey", "--screenshot", "--at", "--list-games", "--size", "--verbose"})
+    for (const char* option : {"--help", "--headless", "--seconds", "--seed", "--data-dir",
+                               "--game", "--rival", "--level", "--monkey", "--touches",
+                               "--screenshot", "--at", "--list-games", "--size", "--verbose"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

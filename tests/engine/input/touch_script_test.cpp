@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 using engine::InputSystem;
 using engine::PointerEvent;
 using engine::TouchPhase;
@@ -45,4 +48,36 @@ TEST(TouchScript, DragThroughTheInputSystem) {
     EXPECT_EQ(phases,
               (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}));
     EXPECT_EQ(last, glm::vec2(300, 600));
+}
+
+TEST(TouchScript, ReadsTimedLinesSkippingCommentsAndBlanks) {
+    std::istringstream text("# two fingers held, one lifted\n"
+                            "0.5 1 down 100 200\n"
+                            "\n"
+                            "0.2 2 down 300 400.5  # added later, due earlier\n"
+                            "1 1 move 110 210\n"
+                            "1.5 1 up 110 210\n");
+    std::string error;
+    auto s = TouchScript::Read(text, error);
+    ASSERT_TRUE(s.has_value()) << error;
+    EXPECT_EQ(s->size(), 4u);
+    InputSystem in;
+    EXPECT_EQ(s->Feed(in, 0.3), 1);
+    in.BeginFrame(1.0f / 60);
+    ASSERT_EQ(in.touches().size(), 1u);
+    EXPECT_EQ(in.touches()[0].position, glm::vec2(300, 400.5f));
+    EXPECT_EQ(s->Feed(in, 2.0), 3);
+    EXPECT_TRUE(s->Done());
+}
+
+TEST(TouchScript, ABadLineIsRefusedByNumber) {
+    for (const char* bad :
+         {"0.5 1 press 10 10", "0.5 1 down 10", "0.5 one down 10 10", "-1 1 down 10 10",
+          "0.5 1 down 10 10 extra", "inf 1 down 1 1", "0.5 1 down nan 10"}) {
+        SCOPED_TRACE(bad);
+        std::istringstream text(std::string("0 0 down 1 1\n") + bad + "\n");
+        std::string error;
+        EXPECT_FALSE(TouchScript::Read(text, error).has_value());
+        EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+    }
 }

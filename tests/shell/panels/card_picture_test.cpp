@@ -1,5 +1,5 @@
-// The home cards show their game's own picture, and the lettered placeholder
-// when the game has none or it cannot be read.
+// The home cards and the rival panel's banner show their game's own picture, and
+// the lettered placeholder when the game has none or it cannot be read.
 #include "panels_fixture.h"
 
 #include "engine/render/image_file.h"
@@ -48,6 +48,23 @@ TEST_F(CardPictureTest, APictureReplacesThePlaceholderOnlyWhereItCanBeRead) {
     const int before = log().Count(engine::LogLevel::Warning);
     home->fancyGridView->Refresh();
     EXPECT_EQ(log().Count(engine::LogLevel::Warning), before);
+}
+
+TEST_F(CardPictureTest, TheRivalPanelsBannerShowsTheSamePictureOrTheLetters) {
+    for (auto [id, picture] : {std::pair{1, true}, std::pair{4, false}, std::pair{1, true}}) {
+        SCOPED_TRACE(id);
+        manager->currentMode = ModeGameSheet::Get(id);
+        hub->OpenChooseRival.Invoke();
+        Run(0.05f);
+        ASSERT_TRUE(Shown(rival));
+        EXPECT_EQ(Shown(rival->bannerPicture.get()), picture);
+        EXPECT_EQ(Shown(rival->bannerInitials.get()), !picture);
+        if (picture) {
+            EXPECT_EQ(rival->bannerPicture->sprite.picture, CardFor(id)->Picture->sprite.picture)
+                << "the home card's picture, read once";
+        }
+        rival->object().SetActive(false);
+    }
 }
 
 } // namespace

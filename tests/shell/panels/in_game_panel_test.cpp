@@ -133,6 +133,9 @@ TEST_F(InGameBar, PartsInABandStayOutOfTheMiddle) {
             } else if (at > 0.6f * 1920) {
                 EXPECT_GE(r.y, at - 0.5f) << "reaches down into the field";
             }
+            const Brimo::FieldBand band = Brimo::FieldBandOf(layout);
+            EXPECT_TRUE(r.y + r.h <= band.bottom * 1920 + 0.5f || r.y >= band.top * 1920 - 0.5f)
+                << "lies in the band the layout leaves to the field";
             for (const auto& o : parts)
                 EXPECT_FALSE(r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h &&
                              o.y < r.y + r.h);

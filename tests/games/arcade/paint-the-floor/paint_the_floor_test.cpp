@@ -66,6 +66,11 @@ protected:
     void Begin(bool pvsP, BotState level = BotState::Normal, bool reduce = true) {
         manager->UseReduceWinPoint = reduce;
         Start(1, pvsP, level);
+        // The test row stands for the game's own, whose bar keeps to the borders.
+        ASSERT_TRUE(manager->currentMode);
+        row = manager->currentMode;
+        rowLayout = row->layout;
+        row->layout = InGameLayout::Border;
         for (int i = 0; i < 600 && !(pf = world().FindObjectOfType<Brimo::PFManager>()); ++i)
             world().Frame(kFrame);
         ASSERT_NE(pf, nullptr) << "the game never arrived";
@@ -111,6 +116,11 @@ protected:
         ASSERT_EQ(world().FindObjectOfType<Brimo::PFManager>(true), nullptr);
         CloseAds();
         pf = nullptr;
+    }
+    void TearDown() override {
+        if (row)
+            row->layout = rowLayout;
+        MatchWorld::TearDown();
     }
     double Since() { return world().clock().time - startedAt; }
 
@@ -162,6 +172,8 @@ protected:
     PFBuffManager* spawner = nullptr;
     PFBuff* buff = nullptr;
     PFTimeCounter* clock = nullptr;
+    ModeGameSheet::Ptr row;
+    InGameLayout rowLayout = InGameLayout::Center;
     double startedAt = 0;
     int lastRed = -1, lastBlue = -1, reports = 0, notices = 0, popups = 0;
 };
@@ -170,7 +182,7 @@ protected:
 
 TEST_F(PaintMatch, TheFloorFillsTheViewWithWallsJustOutsideAndPathPointsInRowsOfSix) {
     Begin(true);
-    const float h = GameCamera()->orthographicSize, w = h * 1080.0f / 1920.0f;
+    const float h = GameCamera()->orthographicSize, w = h * GameCamera()->aspect();
     EXPECT_NEAR(floor->cameraBounds.extents.x, w, 1e-4);
     EXPECT_NEAR(floor->cameraBounds.extents.y, h, 1e-4);
     const glm::vec3 scale = floor->transform().localScale();
@@ -191,6 +203,23 @@ TEST_F(PaintMatch, TheFloorFillsTheViewWithWallsJustOutsideAndPathPointsInRowsOf
     EXPECT_NEAR(points[5].x, -maxX + 5 * (2 * maxX / 6), 1e-4);
     EXPECT_NEAR(points[6].y, maxY - 2 * maxY / 6, 1e-4) << "six to a row";
     EXPECT_NEAR(points[35].y, maxY - 5 * (2 * maxY / 6), 1e-4);
+}
+
+// The view keeps to the band the bar's layout leaves clear, so the score panel,
+// pause and exit never lie on the paint, and the floor keeps its authored scale.
+TEST_F(PaintMatch, TheFloorLiesInTheBandTheInGameBarLeavesClearAtTheAuthoredScale) {
+    Begin(true);
+    const Brimo::FieldBand band = Brimo::FieldBandOf(Brimo::MatchLink::BarLayout());
+    ASSERT_LT(band.top - band.bottom, 1.0f) << "the entry's bar has bands to keep clear";
+    const glm::vec2 ext(floor->cameraBounds.extents);
+    const glm::vec2 low = Screen(-ext), high = Screen(ext);
+    EXPECT_NEAR(low.x, 0.0f, 0.5f);
+    EXPECT_NEAR(high.x, 1080.0f, 0.5f);
+    EXPECT_NEAR(low.y, band.bottom * 1920.0f, 0.5f);
+    EXPECT_NEAR(high.y, band.top * 1920.0f, 0.5f);
+    const PaintTheFloorConfig authored = PaintTheFloorConfig::Load();
+    EXPECT_NEAR((high.y - low.y) / (2 * ext.y), 1920.0f / (2 * authored.cameraSize), 1e-3)
+        << "pixels per unit as on a whole-screen floor";
 }
 
 TEST_F(PaintMatch, PaintingStartsTwoSecondsInWhileTheCountIsStillOnAndTheBaseReportsZeros) {
