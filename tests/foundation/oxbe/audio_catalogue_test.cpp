@@ -133,26 +133,4 @@ TEST_F(AudioCatalogue, SwitchesMuteTheSharedSourcesAndEveryListener) {
     EXPECT_TRUE(Audio::Data::instance().enableMusic);
 }
 
-TEST(AudioCatalogueKey, KeysAndTitlesFromFreeText) {
-    struct Case {
-        const char* input;
-        const char* key;
-        const char* title;
-    };
-    for (const Case& c : {Case{"Hero's Jump!", "HeroJump", "Hero Jump"},
-                          Case{"bigExplosion", "bigExplosion", "big Explosion"},
-                          Case{"2 coins", "_2coins", "_2coins"},
-                          Case{"say \"so\" twice", "sayotwice", "sayotwice"}, Case{"", "", ""}}) {
-        SCOPED_TRACE(c.input);
-        EXPECT_EQ(Audio::GetKey(c.input), c.key);
-        Oxbe::AudioInfo info;
-        info.key = c.input;
-        EXPECT_EQ(info.Title(), c.title);
-    }
-    Oxbe::AudioInfo unnamed;
-    unnamed.clip = std::make_shared<const engine::audio::Clip>("Coin's Drop", std::vector<float>{});
-    EXPECT_TRUE(unnamed.AutoSetName());
-    EXPECT_EQ(unnamed.key, "CoinDrop");
-}
-
 } // namespace

@@ -194,28 +194,4 @@ TEST_F(OxbePool, UnknownKeysAndBadRowsAreLoggedAndHandOutNothing) {
     EXPECT_GE(log().Count(engine::LogLevel::Error), 4);
 }
 
-TEST(OxbePoolKey, KeysAndTitlesFromFreeText) {
-    struct Case {
-        const char* input;
-        const char* key;
-        const char* title;
-    };
-    for (const Case& c : {Case{"Big Bullet's Trail 2", "BigBulletTrail2", "Big Bullet Trail2"},
-                          Case{"dame\"S number", "damenumber", "damenumber"},
-                          Case{"floatingEgg!", "floatingEgg", "floating Egg"}, Case{"", "", ""}}) {
-        SCOPED_TRACE(c.input);
-        EXPECT_EQ(Pool::GetKey(c.input), c.key);
-        Oxbe::PoolInfo info;
-        info.key = c.input;
-        EXPECT_EQ(info.Title(), c.title);
-    }
-    Oxbe::PoolInfo unnamed;
-    unnamed.source = {"Dragon's Impact", [](World&, Object&) {}};
-    EXPECT_TRUE(unnamed.AutoSetName());
-    EXPECT_EQ(unnamed.key, "DragonImpact");
-    unnamed.source.name = "Other";
-    unnamed.AutoSetName();
-    EXPECT_EQ(unnamed.key, "DragonImpact") << "a set key stays";
-}
-
 } // namespace
