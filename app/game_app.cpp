@@ -20,6 +20,7 @@
 #include "engine/ui/ui_system.h"
 #include "foundation/oxbe/device.h"
 #include "foundation/oxbe/file_delegate.h"
+#include "foundation/oxbe/native.h"
 #include "foundation/utils/vibrate_handler.h"
 #include "games/registry.h"
 #include "platform/ads/ads_config.h"
@@ -30,6 +31,7 @@
 #include "platform/analytics/service_app.h"
 #include "platform/consent/local_consent_platform.h"
 #include "platform/device/local_haptics.h"
+#include "platform/device/local_share.h"
 #include "platform/web/curl_web_client.h"
 #include "services/ads/ad_assignment.h"
 #include "services/ads/ads_error_popup.h"
@@ -86,6 +88,9 @@ struct PlatformStack {
     platform::LocalCrashReporter crash;
     platform::CurlWebClient web;
     platform::LocalHaptics haptics{false};
+    platform::LocalShare share;
+    // The native bridge points here; it must not outlive the stack.
+    ~PlatformStack() { Oxbe::AndroidNative::SetPlatform(nullptr, nullptr); }
 };
 
 // A persistent component that forwards application events to the save files and
@@ -259,6 +264,7 @@ void GameApp::State::Setup(engine::World& w) {
 
     PlatformStack& p = *platform;
     Duvel_Utils::VibrateHandler::SetHaptics([&p] { p.haptics.LightImpact(); });
+    Oxbe::AndroidNative::SetPlatform(&p.share, &p.haptics);
     // The world lists its systems only by type, so the overlay is handed to the
     // render system as a pass; that makes no renderer until one is needed.
     engine::RenderSystem::Install(w).AddPass(w.AddSystem<AdOverlay>(p.ads));

@@ -67,6 +67,12 @@ public:
             t->OnInitialized();
     }
 
+    // Forgets the record and its start-up, as a fresh run would (tests).
+    static void Reset() {
+        _instance.reset();
+        IsInitialized = false;
+    }
+
     // Logs "<nickname> Initialized" in blue; records that override it call it first.
     void OnInitialized() override { detail::LogRecordInitialized(Nickname()); }
 
