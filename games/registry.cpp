@@ -49,6 +49,7 @@
 #include "games/reflex/high-striker/register.h"
 #include "games/reflex/lumberjack/register.h"
 #include "games/reflex/math-quiz/register.h"
+#include "games/reflex/money-grabber/register.h"
 #include "games/reflex/pull-the-rope/register.h"
 #include "games/reflex/shot-duel/register.h"
 #include "games/reflex/sumo/register.h"
@@ -118,6 +119,7 @@ constexpr GameRow kRows[] = {
     {"Volley", "Volley", &RegisterVolley},
     {"Billiards", "Billiards", &RegisterBilliards},
     {"FruitDuelSabre", "FruitDuelSabre", &RegisterFruitDuelSabre},
+    {"MoneyGrabber", "MoneyGrabber", &RegisterMoneyGrabber},
 };
 
 } // namespace
