@@ -40,6 +40,7 @@
 #include "games/party/spin-wheel/register.h"
 #include "games/party/spinner/register.h"
 #include "games/party/spinning-bottle/register.h"
+#include "games/reflex/disco/register.h"
 #include "games/reflex/finger-battle/register.h"
 #include "games/reflex/flappy-jump/register.h"
 #include "games/reflex/fruit-duel/register.h"
@@ -122,6 +123,7 @@ constexpr GameRow kRows[] = {
     {"FruitDuelSabre", "FruitDuelSabre", &RegisterFruitDuelSabre},
     {"MoneyGrabber", "MoneyGrabber", &RegisterMoneyGrabber},
     {"FlappyJump", "FlappyJump", &RegisterFlappyJump},
+    {"Disco", "Disco", &RegisterDisco},
 };
 
 } // namespace
