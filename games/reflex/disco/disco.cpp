@@ -1,5 +1,6 @@
 #include "games/reflex/disco/disco.h"
 
+#include "games/common/match_hold.h"
 #include "games/common/touch_points.h"
 
 #include "shell/audio_in_game.h"
@@ -110,8 +111,7 @@ void DiscoController::StopEverything() {
 }
 
 bool DiscoController::Holding() const {
-    return stopped_ || match_.Ended() || match_.OfferUp() || MatchLink::State() == GameState::END ||
-           engine::Time::timeScale() < games::kMinTapTimeScale;
+    return stopped_ || games::MatchHolds(match_);
 }
 
 // A point lost at 0 stays at 0.
@@ -128,19 +128,12 @@ void DiscoController::UpdateScore(bool isRedPlayer, int score) {
 void DiscoController::CheckWinLose() {
     if (!countdownOver_ || Holding())
         return;
-    if (redScore >= maxScore && blueScore >= maxScore) {
+    if (redScore >= maxScore || blueScore >= maxScore)
         StopClock();
+    if (redScore >= maxScore && blueScore >= maxScore)
         match_.End(GamePlayer::Peace);
-    } else if (redScore >= maxScore) {
-        StopClock();
-        match_.End(GamePlayer::P1);
-    } else if (blueScore >= maxScore) {
-        StopClock();
-        if (MatchLink::PvsP())
-            match_.End(GamePlayer::P2);
-        else
-            match_.OfferRevive(StringPopupRevivalBotMode::ReviveSamePoint);
-    }
+    else
+        games::EndAtTarget(match_, redScore, blueScore, maxScore);
 }
 
 std::string DiscoController::ClockText(int seconds) {

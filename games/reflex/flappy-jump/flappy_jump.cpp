@@ -1,5 +1,6 @@
 #include "games/reflex/flappy-jump/flappy_jump.h"
 
+#include "games/common/match_hold.h"
 #include "games/common/touch_points.h"
 
 #include "shell/audio_in_game.h"
@@ -17,7 +18,6 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
-#include "services/revive/string_popup_revival_bot_mode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,8 +122,7 @@ void FlappyJumpGameController::StopEverything() {
 }
 
 bool FlappyJumpGameController::Holding() const {
-    return stopped_ || match_.Ended() || match_.OfferUp() || MatchLink::State() == GameState::END ||
-           engine::Time::timeScale() < games::kMinTapTimeScale;
+    return stopped_ || games::MatchHolds(match_);
 }
 
 void FlappyJumpGameController::UpdateScore(GamePlayer player, int score) {
@@ -146,16 +145,8 @@ engine::Routine FlappyJumpGameController::CheckLater() {
 }
 
 void FlappyJumpGameController::CheckWinLose() {
-    if (stopped_ || match_.Ended() || match_.OfferUp())
-        return;
-    if (redPlayerScore >= maxScore) {
-        match_.End(GamePlayer::P1);
-    } else if (bluePlayerScore >= maxScore) {
-        if (MatchLink::PvsP())
-            match_.End(GamePlayer::P2);
-        else
-            match_.OfferRevive(StringPopupRevivalBotMode::ReviveSamePoint);
-    }
+    if (!stopped_ && !match_.Ended() && !match_.OfferUp())
+        games::EndAtTarget(match_, redPlayerScore, bluePlayerScore, maxScore);
 }
 
 void FlappyJumpGameController::RevivalPlayerRed() {

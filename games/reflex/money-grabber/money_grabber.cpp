@@ -1,5 +1,6 @@
 #include "games/reflex/money-grabber/money_grabber.h"
 
+#include "games/common/match_hold.h"
 #include "games/common/touch_points.h"
 
 #include "shell/audio_in_game.h"
@@ -16,7 +17,6 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "services/revive/string_popup_revival_bot_mode.h"
 
 #include <glm/geometric.hpp>
 
@@ -100,8 +100,7 @@ void MoneyGrabberController::StopEverything() {
 }
 
 bool MoneyGrabberController::Holding() const {
-    return stopped_ || match_.Ended() || match_.OfferUp() || MatchLink::State() == GameState::END ||
-           engine::Time::timeScale() < games::kMinTapTimeScale;
+    return stopped_ || games::MatchHolds(match_);
 }
 
 void MoneyGrabberController::UpdateScore(bool isRedPlayer, int score) {
@@ -116,16 +115,8 @@ void MoneyGrabberController::UpdateScore(bool isRedPlayer, int score) {
 
 // Nobody wins before the count has ended; a total reached during it wins then.
 void MoneyGrabberController::CheckWinLose() {
-    if (!countdownOver_ || Holding())
-        return;
-    if (redPlayerScore >= maxScore) {
-        match_.End(GamePlayer::P1);
-    } else if (bluePlayerScore >= maxScore) {
-        if (MatchLink::PvsP())
-            match_.End(GamePlayer::P2);
-        else
-            match_.OfferRevive(StringPopupRevivalBotMode::ReviveSamePoint);
-    }
+    if (countdownOver_ && !Holding())
+        games::EndAtTarget(match_, redPlayerScore, bluePlayerScore, maxScore);
 }
 
 void MoneyGrabberController::RevivalPlayerRed() {

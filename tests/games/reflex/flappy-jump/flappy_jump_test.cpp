@@ -170,6 +170,11 @@ TEST_F(FlappyJump, TheHardBotWaitsForPlayThenFlapsFiveTimesAQuarterApartAndRests
     Play(false, BotState::Hard);
     FlappyJumpBot* bot = blue->flappyJumpBot.get();
     ASSERT_TRUE(bot->enabled());
+    // The cameras manager holds both halves in a bot match too.
+    const FlappyJumpCamerasManager* cams = fj->flappyJumpCamerasManager.get();
+    EXPECT_EQ(cams->RedPlayer.get(), red);
+    EXPECT_EQ(cams->BluePlayer.get(), blue);
+    EXPECT_NE(cams->BlueCamera.get(), nullptr);
     EXPECT_FLOAT_EQ(bot->waitTimeToJump, 0.25f);
     EXPECT_FLOAT_EQ(bot->timeAI, 2.0f);
     // Nothing flaps during the count; the bot starts with play.
