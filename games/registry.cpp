@@ -40,7 +40,9 @@
 #include "games/party/spin-wheel/register.h"
 #include "games/party/spinner/register.h"
 #include "games/party/spinning-bottle/register.h"
+#include "games/reflex/disco/register.h"
 #include "games/reflex/finger-battle/register.h"
+#include "games/reflex/flappy-jump/register.h"
 #include "games/reflex/fruit-duel/register.h"
 #include "games/reflex/fruit-slash/register.h"
 #include "games/reflex/grab-the-diamond/register.h"
@@ -49,6 +51,7 @@
 #include "games/reflex/high-striker/register.h"
 #include "games/reflex/lumberjack/register.h"
 #include "games/reflex/math-quiz/register.h"
+#include "games/reflex/money-grabber/register.h"
 #include "games/reflex/pull-the-rope/register.h"
 #include "games/reflex/shot-duel/register.h"
 #include "games/reflex/sumo/register.h"
@@ -118,6 +121,9 @@ constexpr GameRow kRows[] = {
     {"Volley", "Volley", &RegisterVolley},
     {"Billiards", "Billiards", &RegisterBilliards},
     {"FruitDuelSabre", "FruitDuelSabre", &RegisterFruitDuelSabre},
+    {"MoneyGrabber", "MoneyGrabber", &RegisterMoneyGrabber},
+    {"FlappyJump", "FlappyJump", &RegisterFlappyJump},
+    {"Disco", "Disco", &RegisterDisco},
 };
 
 } // namespace
