@@ -47,6 +47,7 @@
 #include "games/reflex/hand-slap/register.h"
 #include "games/reflex/happy-hippo/register.h"
 #include "games/reflex/high-striker/register.h"
+#include "games/reflex/knife-throw/register.h"
 #include "games/reflex/lumberjack/register.h"
 #include "games/reflex/math-quiz/register.h"
 #include "games/reflex/pull-the-rope/register.h"
@@ -92,6 +93,7 @@ constexpr GameRow kRows[] = {
     {"GrabTheDiamond", "GrabTheDiamond", &RegisterGrabTheDiamond},
     {"Lumberjack", "Lumberjack", &RegisterLumberjack},
     {"MathQuiz", "MathQuiz", &RegisterMathQuiz},
+    {"KnifeThrow", "KnifeThrow", &RegisterKnifeThrow},
     {"PenaltyKicks", "PenaltyKicks", &RegisterPenaltyKicks},
     {"MemoryCards", "MemoryCards", &RegisterMemoryCards},
     {"PopIt", "PopIt", &RegisterPopIt},
