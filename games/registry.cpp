@@ -40,6 +40,7 @@
 #include "games/party/spin-wheel/register.h"
 #include "games/party/spinner/register.h"
 #include "games/party/spinning-bottle/register.h"
+#include "games/reflex/bird-arena/register.h"
 #include "games/reflex/finger-battle/register.h"
 #include "games/reflex/fruit-duel/register.h"
 #include "games/reflex/fruit-slash/register.h"
@@ -94,6 +95,7 @@ constexpr GameRow kRows[] = {
     {"Lumberjack", "Lumberjack", &RegisterLumberjack},
     {"MathQuiz", "MathQuiz", &RegisterMathQuiz},
     {"KnifeThrow", "KnifeThrow", &RegisterKnifeThrow},
+    {"BirdArena", "BirdArena", &RegisterBirdArena},
     {"PenaltyKicks", "PenaltyKicks", &RegisterPenaltyKicks},
     {"MemoryCards", "MemoryCards", &RegisterMemoryCards},
     {"PopIt", "PopIt", &RegisterPopIt},
