@@ -51,6 +51,7 @@
 #include "games/reflex/knife-throw/register.h"
 #include "games/reflex/lumberjack/register.h"
 #include "games/reflex/math-quiz/register.h"
+#include "games/reflex/pizza-race/register.h"
 #include "games/reflex/pull-the-rope/register.h"
 #include "games/reflex/shot-duel/register.h"
 #include "games/reflex/sumo/register.h"
@@ -96,6 +97,7 @@ constexpr GameRow kRows[] = {
     {"MathQuiz", "MathQuiz", &RegisterMathQuiz},
     {"KnifeThrow", "KnifeThrow", &RegisterKnifeThrow},
     {"BirdArena", "BirdArena", &RegisterBirdArena},
+    {"PizzaRace", "PizzaRace", &RegisterPizzaRace},
     {"PenaltyKicks", "PenaltyKicks", &RegisterPenaltyKicks},
     {"MemoryCards", "MemoryCards", &RegisterMemoryCards},
     {"PopIt", "PopIt", &RegisterPopIt},
