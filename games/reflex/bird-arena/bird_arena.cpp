@@ -49,13 +49,7 @@ HBPlayerConfig HBPlayerConfig::FromRecord(const engine::RecordReader& r) {
     ReadData(r, "redBird", c.redBird);
     ReadData(r, "blueBird", c.blueBird);
     ReadData(r, "botBird", c.botBird);
-    std::vector<float> rates;
-    if (r.Floats("tapRates", rates, Bounds::Between(0.0, 1.0))) {
-        if (rates.size() == c.tapRates.size())
-            std::copy(rates.begin(), rates.end(), c.tapRates.begin());
-        else
-            r.Refuse("tapRates", "needs one rate for each of Easy, Normal and Hard");
-    }
+    games::ReadLevelPaces(r, "tapRates", c.tapRates);
     r.Int("winScore", c.winScore, 1, 99);
     r.Float("restartGameTime", c.restartGameTime, Bounds::Between(0.0, 10.0));
     r.Float("birdRadius", c.birdRadius, Bounds::Between(0.1, 0.8));
@@ -439,7 +433,7 @@ void HBManager::ShowSpikes() {
         for (std::size_t w = 0; w < 2; ++w)
             if (engine::Object* o = s.objects[w].get()) {
                 const float side = w == 0 ? -1.0f : 1.0f;
-                const float x = side * (wall + playerConfig.spikeDepth * (1.0f - s.shown) * 0.9f);
+                const float x = side * (wall + playerConfig.spikeDepth * (1.0f - s.shown) * 1.1f);
                 o->transform().setLocalPosition({x, s.y, 0.0f});
             }
 }

@@ -66,6 +66,17 @@ KnifeThrowConfig KnifeThrowConfig::Load() {
     return FromRecord(engine::RecordReader::Load("KnifeThrow"));
 }
 
+void DrawKnife(engine::World& world, engine::Object& knife, const KnifeThrowConfig& c,
+               glm::vec4 handle) {
+    const float l = c.knifeLength;
+    games::Sprite(world, knife, "Blade", {0.0f, -l * 0.25f}, {0.16f, l * 0.5f},
+                  engine::Sprite2D::Polygon(
+                      {{0.5f, 1.0f}, {1.0f, 0.7f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.7f}}),
+                  c.steel, 5);
+    games::Sprite(world, knife, "Handle", {0.0f, -l * 0.72f}, {0.2f, l * 0.44f},
+                  engine::Sprite2D::RoundedRect(0.06f), handle, 5);
+}
+
 namespace Brimo {
 
 // ---- types -----------------------------------------------------------------------
@@ -240,14 +251,7 @@ void KTBoardController::OnDetectKnife(bool red) {
     o->setTag("Knife");
     o->transform().setLocalPosition({0.0f, side * config.spawnDistance, 0.0f});
     o->transform().setLocalEulerAngles({0.0f, 0.0f, red ? 0.0f : 180.0f});
-    // Drawn from the tip backwards: the blade, then the handle in the thrower's colour.
-    const float l = config.knifeLength;
-    games::Sprite(world(), *o, "Blade", {0.0f, -l * 0.25f}, {0.16f, l * 0.5f},
-                  engine::Sprite2D::Polygon(
-                      {{0.5f, 1.0f}, {1.0f, 0.7f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.7f}}),
-                  config.steel, 5);
-    games::Sprite(world(), *o, "Handle", {0.0f, -l * 0.72f}, {0.2f, l * 0.44f},
-                  engine::Sprite2D::RoundedRect(0.06f), red ? config.red : config.blue, 5);
+    DrawKnife(world(), *o, config, red ? config.red : config.blue);
     Knife k;
     k.object = o->handle();
     k.red = red;
@@ -313,13 +317,13 @@ void KTBoardController::StepKnives(float dt) {
         if (hasBoard()) {
             const KnifeBoardLook& look = config.boards[static_cast<std::size_t>(board_.look)];
             const glm::vec2 c = BoardPos();
-            const float r =
-                look.radius *
-                (board_.object.get() ? board_.object->transform().localScale().x : 1.0f);
+            // The shake only shows: the rim stays where the wood is.
+            const float r = look.radius;
             if (std::abs(c.x) < r) {
                 const float h = std::sqrt(r * r - c.x * c.x);
                 const float rim = c.y - dir * h;
-                if ((before - rim) * dir <= 0.0f && (k.y - rim) * dir >= 0.0f) {
+                // At or past the rim this step (a board sliding in under a knife too).
+                if ((k.y - rim) * dir >= 0.0f && (before - (c.y + dir * h)) * dir < 0.0f) {
                     k.y = rim;
                     const float world = std::atan2(rim - c.y, -c.x) * kDegrees;
                     const float at = AngleBetween(world, board_.angle);

@@ -59,6 +59,15 @@ struct KnifeThrowConfig {
     static KnifeThrowConfig FromRecord(const engine::RecordReader& record);
 };
 
+namespace engine {
+class World;
+}
+
+// A knife's picture on `knife`, drawn from its tip (the object's origin) back: the
+// blade, then the handle in the thrower's colour.
+void DrawKnife(engine::World& world, engine::Object& knife, const KnifeThrowConfig& c,
+               glm::vec4 handle);
+
 namespace Brimo {
 
 class KTBoardController : public engine::Component {

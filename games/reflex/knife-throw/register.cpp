@@ -45,13 +45,7 @@ void BuildSide(engine::World& world, engine::Object& root, Brimo::KTBoardControl
                                          {0.0f, side * c.spawnDistance}, red ? 0.0f : 180.0f);
     games::Sprite(world, *spawn, "Pad", {0.0f, -c.knifeLength * 0.5f}, glm::vec2(1.1f),
                   engine::Sprite2D::Circle(), games::Alpha(colour, 0.35f), kPad);
-    const float l = c.knifeLength;
-    games::Sprite(world, *spawn, "Blade", {0.0f, -l * 0.25f}, {0.16f, l * 0.5f},
-                  engine::Sprite2D::Polygon(
-                      {{0.5f, 1.0f}, {1.0f, 0.7f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.7f}}),
-                  c.steel, 5);
-    games::Sprite(world, *spawn, "Handle", {0.0f, -l * 0.72f}, {0.2f, l * 0.44f},
-                  engine::Sprite2D::RoundedRect(0.06f), colour, 5);
+    DrawKnife(world, *spawn, c, colour);
     p.areaSprite = spawn->handle();
 
     // Seven indicators along the player's left edge, from the middle outwards.

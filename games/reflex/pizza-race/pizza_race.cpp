@@ -468,6 +468,8 @@ PMPizzaController::Piece PMPizzaController::MakePiece(int entry, glm::vec2 at, b
     engine::Object* o = world().CreateObject(info.NameObject, pieceRoot.get());
     o->transform().setPosition({at.x, at.y, 0.0f});
     games::Draw(*o, engine::Sprite2D::Circle(), glm::vec2(kPieceSize), info.colour, 10);
+    games::Sprite(world(), *o, "Edge", {0.0f, 0.0f}, glm::vec2(kPieceSize * 1.08f),
+                  engine::Sprite2D::Ring(0.05f), glm::vec4(0.35f, 0.3f, 0.28f, 0.9f), 11);
     games::Sprite(world(), *o, "Shine", {-0.08f, 0.08f}, glm::vec2(kPieceSize * 0.3f),
                   engine::Sprite2D::Circle(), glm::vec4(1.0f, 1.0f, 1.0f, 0.45f), 11);
     return {o->handle(), info.type, byBot};

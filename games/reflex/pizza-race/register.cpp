@@ -27,10 +27,11 @@ namespace {
 constexpr const char* kTemplateName = "PizzaRace";
 constexpr float kCameraSize = 5.0f;
 constexpr glm::vec2 kPizza{0.0f, -2.5f};
-constexpr float kPizzaRadius = 1.35f;
-constexpr glm::vec2 kOrder{0.0f, -0.78f};
+constexpr float kPizzaRadius = 1.3f;
+constexpr glm::vec2 kOrder{0.0f, -0.7f};
 constexpr glm::vec2 kBell{2.2f, -2.5f};
 constexpr float kMenuY = -4.35f;
+constexpr glm::vec4 kEdge{0.35f, 0.3f, 0.28f, 0.9f}; // an outline, so a white piece shows
 enum Order {
     kFloor = -50,
     kHalf = -45,
@@ -79,12 +80,14 @@ void BuildSide(engine::World& world, engine::Object& root, Brimo::PMPizzaControl
         p.placed.emplace_back();
     }
     // The order, laid out as the slots are.
-    games::Sprite(world, *side, "OrderCard", kOrder, {2.4f, 1.05f},
+    games::Sprite(world, *side, "OrderCard", kOrder, {2.4f, 0.95f},
                   engine::Sprite2D::RoundedRect(0.15f), glm::vec4(1.0f, 1.0f, 1.0f, 0.9f), kCard);
     for (int i = 0; i < c.slots; ++i) {
         auto* pic =
             games::Sprite(world, *side, "Order" + std::to_string(i + 1), GridAt(i, kOrder, 0.62f),
                           glm::vec2(0.36f), engine::Sprite2D::Circle(), glm::vec4(1.0f), kPicture);
+        games::Sprite(world, pic->object(), "Edge", {0.0f, 0.0f}, glm::vec2(0.4f),
+                      engine::Sprite2D::Ring(0.05f), kEdge, kPicture + 1);
         game.orderPictures[red ? 0 : 1].push_back(pic->object().handle());
     }
     // The bell.
@@ -110,6 +113,8 @@ void BuildSide(engine::World& world, engine::Object& root, Brimo::PMPizzaControl
         games::Sprite(world, *source, "Piece", {0.0f, 0.0f}, glm::vec2(0.5f),
                       engine::Sprite2D::Circle(), c.catalogue[static_cast<std::size_t>(i)].colour,
                       kPicture);
+        games::Sprite(world, *source, "Edge", {0.0f, 0.0f}, glm::vec2(0.54f),
+                      engine::Sprite2D::Ring(0.05f), kEdge, kPicture + 1);
         // Random fingers drag from a source toward the pizza now and then.
         auto* mark = source->AddComponent<engine::MonkeyTarget>();
         mark->drag = glm::vec3((kPizza - glm::vec2(x, kMenuY)) * flip, 0.0f);
