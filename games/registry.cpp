@@ -40,6 +40,7 @@
 #include "games/party/spin-wheel/register.h"
 #include "games/party/spinner/register.h"
 #include "games/party/spinning-bottle/register.h"
+#include "games/reflex/bird-arena/register.h"
 #include "games/reflex/disco/register.h"
 #include "games/reflex/finger-battle/register.h"
 #include "games/reflex/flappy-jump/register.h"
@@ -49,9 +50,11 @@
 #include "games/reflex/hand-slap/register.h"
 #include "games/reflex/happy-hippo/register.h"
 #include "games/reflex/high-striker/register.h"
+#include "games/reflex/knife-throw/register.h"
 #include "games/reflex/lumberjack/register.h"
 #include "games/reflex/math-quiz/register.h"
 #include "games/reflex/money-grabber/register.h"
+#include "games/reflex/pizza-race/register.h"
 #include "games/reflex/pull-the-rope/register.h"
 #include "games/reflex/shot-duel/register.h"
 #include "games/reflex/sumo/register.h"
@@ -95,6 +98,9 @@ constexpr GameRow kRows[] = {
     {"GrabTheDiamond", "GrabTheDiamond", &RegisterGrabTheDiamond},
     {"Lumberjack", "Lumberjack", &RegisterLumberjack},
     {"MathQuiz", "MathQuiz", &RegisterMathQuiz},
+    {"KnifeThrow", "KnifeThrow", &RegisterKnifeThrow},
+    {"BirdArena", "BirdArena", &RegisterBirdArena},
+    {"PizzaRace", "PizzaRace", &RegisterPizzaRace},
     {"PenaltyKicks", "PenaltyKicks", &RegisterPenaltyKicks},
     {"MemoryCards", "MemoryCards", &RegisterMemoryCards},
     {"PopIt", "PopIt", &RegisterPopIt},
