@@ -52,6 +52,7 @@
 #include "games/reflex/pull-the-rope/register.h"
 #include "games/reflex/shot-duel/register.h"
 #include "games/reflex/sumo/register.h"
+#include "games/reflex/whack-a-mole/register.h"
 
 #include <exception>
 #include <set>
@@ -118,6 +119,7 @@ constexpr GameRow kRows[] = {
     {"Volley", "Volley", &RegisterVolley},
     {"Billiards", "Billiards", &RegisterBilliards},
     {"FruitDuelSabre", "FruitDuelSabre", &RegisterFruitDuelSabre},
+    {"WhackAMole", "WhackAMole", &RegisterWhackAMole},
 };
 
 } // namespace
