@@ -41,6 +41,7 @@
 #include "games/party/spinner/register.h"
 #include "games/party/spinning-bottle/register.h"
 #include "games/reflex/finger-battle/register.h"
+#include "games/reflex/finger-boxing/register.h"
 #include "games/reflex/fruit-duel/register.h"
 #include "games/reflex/fruit-slash/register.h"
 #include "games/reflex/grab-the-diamond/register.h"
@@ -120,6 +121,7 @@ constexpr GameRow kRows[] = {
     {"Billiards", "Billiards", &RegisterBilliards},
     {"FruitDuelSabre", "FruitDuelSabre", &RegisterFruitDuelSabre},
     {"WhackAMole", "WhackAMole", &RegisterWhackAMole},
+    {"FingerBoxing", "FingerBoxing", &RegisterFingerBoxing},
 };
 
 } // namespace
