@@ -51,6 +51,7 @@
 #include "games/reflex/lumberjack/register.h"
 #include "games/reflex/math-quiz/register.h"
 #include "games/reflex/pull-the-rope/register.h"
+#include "games/reflex/sashimi/register.h"
 #include "games/reflex/shot-duel/register.h"
 #include "games/reflex/sumo/register.h"
 #include "games/reflex/whack-a-mole/register.h"
@@ -122,6 +123,7 @@ constexpr GameRow kRows[] = {
     {"FruitDuelSabre", "FruitDuelSabre", &RegisterFruitDuelSabre},
     {"WhackAMole", "WhackAMole", &RegisterWhackAMole},
     {"FingerBoxing", "FingerBoxing", &RegisterFingerBoxing},
+    {"Sashimi", "Sashimi", &RegisterSashimi},
 };
 
 } // namespace
