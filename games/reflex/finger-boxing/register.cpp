@@ -4,6 +4,7 @@
 #include "games/common/camera_kit.h"
 #include "games/common/sound_table.h"
 #include "games/common/tints.h"
+#include "games/common/ui_piece.h"
 
 #include "games/reflex/finger-boxing/finger_boxing.h"
 #include "games/reflex/finger-boxing/finger_boxing_config.h"
@@ -23,15 +24,7 @@ using Res = FOTC_Player::ResType;
 
 // ---- set-up ------------------------------------------------------------------
 
-engine::ui::Image* Piece(engine::Object& parent, const char* name, engine::ui::Sprite sprite,
-                         glm::vec4 colour, glm::vec2 size, glm::vec2 at) {
-    engine::ui::Image* img = engine::ui::MakeImage(parent, name, std::move(sprite), colour);
-    img->raycastTarget = false;
-    auto& rect = engine::ui::RectOf(img->object());
-    rect.sizeDelta = size;
-    rect.anchoredPosition = at;
-    return img;
-}
+constexpr auto Piece = games::UiPiece;
 
 // A boxer seen from above: shoulders, head and two gloves that grow forward
 // (up the screen for red; blue is turned to punch down).

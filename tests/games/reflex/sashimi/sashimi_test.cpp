@@ -180,6 +180,28 @@ TEST_F(Sashimi, AReviveClearsOnlyTheBotAndItCanReachTheTargetAgain) {
     EXPECT_EQ(offers.size(), 2u);
 }
 
+// Strikes count during the count but nothing is won before it ends; after the
+// end no strike scores and the table stops.
+TEST_F(Sashimi, NoWinBeforeTheCountEndsAndNothingCountsAfterTheEnd) {
+    Play(true, BotState::Easy, true);
+    ASSERT_FALSE(ctl->CountOver());
+    HoldTable();
+    Piece(3)->Lay("Sushi_Maki");
+    ctl->redScore = ctl->maxScore - 1;
+    Strike(red);
+    EXPECT_EQ(ctl->redScore, ctl->maxScore + 2);
+    EXPECT_TRUE(results.empty()) << "won during the count";
+    ASSERT_TRUE(RunUntil([&] { return !results.empty(); }, 8.0f));
+    EXPECT_EQ(results[0], GamePlayer::P1);
+    const int score = ctl->redScore;
+    table->LayOut();
+    HoldTable();
+    Strike(red);
+    EXPECT_EQ(ctl->redScore, score);
+    EXPECT_EQ(red->strikes, 1);
+    EXPECT_EQ(results.size(), 1u);
+}
+
 // The +3 of the offer carries red past the target and wins at once.
 TEST_F(Sashimi, ThreeBonusPointsCanWinAtOnce) {
     Play(false);
