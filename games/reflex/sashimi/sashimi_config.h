@@ -20,7 +20,7 @@ struct SashimiConfig {
     float ringRadius = 2.8f; // where the sushi lie, from the table's centre
     int sushiCount = 6;
     float sushiSize = 0.75f;
-    float tipsRadius = 0.15f;         // the closing tips' reach
+    float tipsRadius = 0.15f;        // the closing tips' reach
     float strikeY = 2.8f;            // each pair's strike point, from the centre line
     glm::vec2 rayOrigin{0.0f, 4.3f}; // the bot's ray origin, in world space
     // The kinds a lay-out draws from; "Sushi_Sashimi" is worth 1, any other 2.
