@@ -171,7 +171,7 @@ void BuildSashimi(engine::World& world, engine::Object& root, const SashimiConfi
                                "ButtonContinueWith3Point", "+3 POINTS", {480.0f, 140.0f});
     auto& pr = engine::ui::RectOf(plus3->object());
     pr.anchorMin = pr.anchorMax = engine::ui::RectOf(cont->object()).anchorMin;
-    pr.anchoredPosition = engine::ui::RectOf(cont->object()).anchoredPosition + glm::vec2(0, 170);
+    pr.anchoredPosition = engine::ui::RectOf(cont->object()).anchoredPosition + glm::vec2(0, 190);
     plus3->onClick.Add([h = table->handleAs<SashimiTableCircle>()] {
         if (SashimiTableCircle* t = h.get())
             t->ContinueWith3PointOnClick();
