@@ -43,6 +43,7 @@
 #include "games/reflex/bird-arena/register.h"
 #include "games/reflex/disco/register.h"
 #include "games/reflex/finger-battle/register.h"
+#include "games/reflex/finger-boxing/register.h"
 #include "games/reflex/flappy-jump/register.h"
 #include "games/reflex/fruit-duel/register.h"
 #include "games/reflex/fruit-slash/register.h"
@@ -56,8 +57,10 @@
 #include "games/reflex/money-grabber/register.h"
 #include "games/reflex/pizza-race/register.h"
 #include "games/reflex/pull-the-rope/register.h"
+#include "games/reflex/sashimi/register.h"
 #include "games/reflex/shot-duel/register.h"
 #include "games/reflex/sumo/register.h"
+#include "games/reflex/whack-a-mole/register.h"
 
 #include <exception>
 #include <set>
@@ -130,6 +133,9 @@ constexpr GameRow kRows[] = {
     {"MoneyGrabber", "MoneyGrabber", &RegisterMoneyGrabber},
     {"FlappyJump", "FlappyJump", &RegisterFlappyJump},
     {"Disco", "Disco", &RegisterDisco},
+    {"WhackAMole", "WhackAMole", &RegisterWhackAMole},
+    {"FingerBoxing", "FingerBoxing", &RegisterFingerBoxing},
+    {"Sashimi", "Sashimi", &RegisterSashimi},
 };
 
 } // namespace

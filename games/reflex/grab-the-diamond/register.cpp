@@ -3,6 +3,7 @@
 #include "games/common/camera_kit.h"
 #include "games/common/sound_table.h"
 #include "games/common/tints.h"
+#include "games/common/ui_piece.h"
 
 #include "games/reflex/grab-the-diamond/grab_diamond_config.h"
 #include "games/reflex/grab-the-diamond/light_finger_controller.h"
@@ -17,15 +18,7 @@ namespace {
 constexpr const char* kTemplateName = "GrabTheDiamond";
 using Brimo::LightFingerController;
 
-engine::ui::Image* Piece(engine::Object& parent, const char* name, engine::ui::Sprite sprite,
-                         glm::vec4 colour, glm::vec2 size, glm::vec2 at) {
-    engine::ui::Image* img = engine::ui::MakeImage(parent, name, std::move(sprite), colour);
-    img->raycastTarget = false;
-    auto& rect = engine::ui::RectOf(img->object());
-    rect.sizeDelta = size;
-    rect.anchoredPosition = at;
-    return img;
-}
+constexpr auto Piece = games::UiPiece;
 
 // A beam turns about its outer end.
 engine::ui::RectTransform* Beam(engine::Object& parent, const char* name, glm::vec2 at,
