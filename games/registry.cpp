@@ -47,6 +47,7 @@
 #include "games/reflex/hand-slap/register.h"
 #include "games/reflex/happy-hippo/register.h"
 #include "games/reflex/high-striker/register.h"
+#include "games/reflex/hot-potato/register.h"
 #include "games/reflex/lumberjack/register.h"
 #include "games/reflex/math-quiz/register.h"
 #include "games/reflex/pull-the-rope/register.h"
@@ -118,6 +119,7 @@ constexpr GameRow kRows[] = {
     {"Volley", "Volley", &RegisterVolley},
     {"Billiards", "Billiards", &RegisterBilliards},
     {"FruitDuelSabre", "FruitDuelSabre", &RegisterFruitDuelSabre},
+    {"HotPotato", "HotPotato", &RegisterHotPotato},
 };
 
 } // namespace
