@@ -51,6 +51,7 @@
 #include "games/reflex/lumberjack/register.h"
 #include "games/reflex/math-quiz/register.h"
 #include "games/reflex/pull-the-rope/register.h"
+#include "games/reflex/rat-race/register.h"
 #include "games/reflex/shot-duel/register.h"
 #include "games/reflex/sumo/register.h"
 
@@ -120,6 +121,7 @@ constexpr GameRow kRows[] = {
     {"Billiards", "Billiards", &RegisterBilliards},
     {"FruitDuelSabre", "FruitDuelSabre", &RegisterFruitDuelSabre},
     {"HotPotato", "HotPotato", &RegisterHotPotato},
+    {"RatRace", "RatRace", &RegisterRatRace},
 };
 
 } // namespace

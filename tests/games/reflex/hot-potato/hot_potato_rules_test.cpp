@@ -65,7 +65,7 @@ TEST_F(PotatoRules, ALostPotatoScoresOnceForTheSideThatDidNotThrowWithTheNotice)
 
 TEST_F(PotatoRules, APotatoThatStopsInFlightIsLostAfterTheTimeOut) {
     Ring();
-    ThrowFrom(2, {0.0f, 0.0f}); // red throws
+    ThrowFrom(2, {0.0f, 0.0f});        // red throws
     Body()->setVelocity({0.0f, 0.0f}); // stalled halfway: never out of range
     EXPECT_FALSE(RunUntil([&] { return potato->IsRemoved; }, potato->flightTimeout - 0.3f));
     EXPECT_TRUE(RunUntil([&] { return potato->IsRemoved; }, 0.6f));
