@@ -37,10 +37,11 @@ struct RatRaceConfig {
     float cheeseGrow = 0.5f; // seconds from nothing to full size
     float poolRadius = 1.8f; // the wider mark the stronger bots aim at
 
-    std::vector<glm::vec2> pawSpots{{-2.6f, -5.6f}, {0.0f, -4.6f}, {2.6f, -5.6f}, {-2.6f, -2.4f},
+    // None over a rat's start, so no one is stunned where he begins.
+    std::vector<glm::vec2> pawSpots{{-2.6f, -5.6f}, {0.0f, -6.5f}, {2.6f, -5.6f}, {-2.6f, -2.4f},
                                     {0.0f, -1.4f},  {2.6f, -2.4f}, {-2.6f, 0.8f}, {2.6f, 0.8f},
                                     {-2.6f, 2.4f},  {0.0f, 1.4f},  {2.6f, 2.4f},  {-2.6f, 5.6f},
-                                    {0.0f, 4.6f},   {2.6f, 5.6f}};
+                                    {0.0f, 6.5f},   {2.6f, 5.6f}};
     float pawSize = 1.5f;
     // One strike at speed 1: the shadow warns, the paw is down, then it lifts.
     float pawWarn = 0.45f;
