@@ -51,12 +51,14 @@
 #include "games/reflex/hand-slap/register.h"
 #include "games/reflex/happy-hippo/register.h"
 #include "games/reflex/high-striker/register.h"
+#include "games/reflex/hot-potato/register.h"
 #include "games/reflex/knife-throw/register.h"
 #include "games/reflex/lumberjack/register.h"
 #include "games/reflex/math-quiz/register.h"
 #include "games/reflex/money-grabber/register.h"
 #include "games/reflex/pizza-race/register.h"
 #include "games/reflex/pull-the-rope/register.h"
+#include "games/reflex/rat-race/register.h"
 #include "games/reflex/sashimi/register.h"
 #include "games/reflex/shot-duel/register.h"
 #include "games/reflex/sumo/register.h"
@@ -136,6 +138,8 @@ constexpr GameRow kRows[] = {
     {"WhackAMole", "WhackAMole", &RegisterWhackAMole},
     {"FingerBoxing", "FingerBoxing", &RegisterFingerBoxing},
     {"Sashimi", "Sashimi", &RegisterSashimi},
+    {"HotPotato", "HotPotato", &RegisterHotPotato},
+    {"RatRace", "RatRace", &RegisterRatRace},
 };
 
 } // namespace
