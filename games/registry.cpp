@@ -7,6 +7,7 @@
 #include "games/arcade/robot-trap/register.h"
 #include "games/arcade/table-push/register.h"
 #include "games/arcade/tanks/register.h"
+#include "games/arcade/water-game/register.h"
 #include "games/ball/air-hockey/register.h"
 #include "games/ball/basketball/register.h"
 #include "games/ball/beach-ball/register.h"
@@ -118,6 +119,7 @@ constexpr GameRow kRows[] = {
     {"Volley", "Volley", &RegisterVolley},
     {"Billiards", "Billiards", &RegisterBilliards},
     {"FruitDuelSabre", "FruitDuelSabre", &RegisterFruitDuelSabre},
+    {"WaterGame", "WaterGame", &RegisterWaterGame},
 };
 
 } // namespace
