@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "games/arcade/archery/register.h"
+#include "games/arcade/fata-cannons/register.h"
 #include "games/arcade/paint-the-floor/register.h"
 #include "games/arcade/robot-trap/register.h"
 #include "games/arcade/table-push/register.h"
@@ -120,6 +121,7 @@ constexpr GameRow kRows[] = {
     {"Billiards", "Billiards", &RegisterBilliards},
     {"FruitDuelSabre", "FruitDuelSabre", &RegisterFruitDuelSabre},
     {"WaterGame", "WaterGame", &RegisterWaterGame},
+    {"FataCannons", "FataCannons", &RegisterFataCannons},
 };
 
 } // namespace
