@@ -4,6 +4,7 @@
 #include "engine/log/log.h"
 #include "games/arcade/archery/register.h"
 #include "games/arcade/fata-cannons/register.h"
+#include "games/arcade/fireworks/register.h"
 #include "games/arcade/paint-the-floor/register.h"
 #include "games/arcade/robot-trap/register.h"
 #include "games/arcade/table-push/register.h"
@@ -122,6 +123,7 @@ constexpr GameRow kRows[] = {
     {"FruitDuelSabre", "FruitDuelSabre", &RegisterFruitDuelSabre},
     {"WaterGame", "WaterGame", &RegisterWaterGame},
     {"FataCannons", "FataCannons", &RegisterFataCannons},
+    {"Fireworks", "Fireworks", &RegisterFireworks},
 };
 
 } // namespace
