@@ -1,8 +1,8 @@
 #include "games/arcade/fata-cannons/fata_config.h"
 
+#include "games/arcade/shared/authored_texts.h"
+
 #include "engine/assets/record_reader.h"
-#include "engine/assets/records.h"
-#include "engine/log/log.h"
 
 using engine::Bounds;
 
@@ -36,22 +36,12 @@ FataConfig FataConfig::FromRecord(const engine::RecordReader& r) {
 }
 
 void FataConfig::LoadAnimators() {
-    struct File {
-        const char* path;
-        std::string* text;
-    };
-    const File files[] = {{"fata-cannons/Bullet.json", &bulletAnimator},
-                          {"fata-cannons/Creep.json", &creepAnimator},
-                          {"fata-cannons/Camera.json", &cameraAnimator},
-                          {"fata-cannons/Cannon.json", &cannonAnimator}};
-    for (const File& f : files) {
-        if (auto text = engine::Assets::LoadText(f.path)) {
-            *f.text = std::move(*text);
-        } else if (refusal.empty()) {
-            refusal = std::string("the animator '") + f.path + "' is missing";
-            engine::Log::Error("FataCannons: " + refusal);
-        }
-    }
+    arcade::ReadAuthoredTexts("FataCannons",
+                              {{"fata-cannons/Bullet.json", &bulletAnimator},
+                               {"fata-cannons/Creep.json", &creepAnimator},
+                               {"fata-cannons/Camera.json", &cameraAnimator},
+                               {"fata-cannons/Cannon.json", &cannonAnimator}},
+                              refusal);
 }
 
 FataConfig FataConfig::Load() {

@@ -1,8 +1,10 @@
 #include "games/arcade/fireworks/firework_config.h"
 
+#include "games/arcade/shared/authored_texts.h"
+
 #include "engine/assets/record_reader.h"
-#include "engine/assets/records.h"
-#include "engine/log/log.h"
+
+#include <cmath>
 
 using engine::Bounds;
 
@@ -31,14 +33,9 @@ FireworkConfig FireworkConfig::FromRecord(const engine::RecordReader& r) {
 
 FireworkConfig FireworkConfig::Load() {
     FireworkConfig c = FromRecord(engine::RecordReader::Load("Fireworks"));
-    for (auto [path, text] : {std::pair{"fireworks/LauncherRed.json", &c.redLauncherAnimator},
-                              std::pair{"fireworks/LauncherBlue.json", &c.blueLauncherAnimator}}) {
-        if (auto t = engine::Assets::LoadText(path)) {
-            *text = std::move(*t);
-        } else if (c.refusal.empty()) {
-            c.refusal = std::string("the animator '") + path + "' is missing";
-            engine::Log::Error("Fireworks: " + c.refusal);
-        }
-    }
+    arcade::ReadAuthoredTexts("Fireworks",
+                              {{"fireworks/LauncherRed.json", &c.redLauncherAnimator},
+                               {"fireworks/LauncherBlue.json", &c.blueLauncherAnimator}},
+                              c.refusal);
     return c;
 }

@@ -1,6 +1,7 @@
 // Fata cannons on its real template: the charge, the blast, the walls' cracks,
 // the bot's one hold per sighting, the revive's health, whole matches and the
 // record's bad input.
+#include "games/arcade/whole_matches.h"
 #include "games/match_fixture.h"
 #include "games/record_cases.h"
 
@@ -12,7 +13,6 @@
 #include "games/arcade/fata-cannons/register.h"
 
 #include "engine/anim/animator.h"
-#include "engine/input/monkey.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -260,24 +260,20 @@ TEST_F(FataWorld, TheBotLevelsAndTheBluePlayersControls) {
 
 // ---- whole matches ----------------------------------------------------------------
 
-class FataBotMatch : public FataWorld, public ::testing::WithParamInterface<BotState> {};
+using FataBotMatch = arcade_test::WholeMatchAtLevel<FataWorld>;
 
 TEST_P(FataBotMatch, TheBotAgainstMonkeyFingersReachesAResult) {
-    engine::Monkey monkey(static_cast<int>(GetParam()) + 1, {{{0, 0}, {1080, 959}}});
-    Start(1, false, GetParam());
-    MonkeyPlay(monkey, 900.0f, true);
-    EXPECT_EQ(Count("end P1") + Count("end P2"), 1);
+    BotAgainstFingers(GetParam());
+    EXPECT_EQ(Ends(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FataBotMatch,
-                         ::testing::Values(BotState::Easy, BotState::Normal, BotState::Hard));
+INSTANTIATE_TEST_SUITE_P(Levels, FataBotMatch, arcade_test::kLevels);
 
-TEST_F(FataWorld, TwoPlayersWithMonkeyFingersReachAResult) {
-    engine::Monkey monkey(3, {{{0, 0}, {1080, 1920}}});
-    manager->UseReduceWinPoint = true;
-    Start(1, true);
-    MonkeyPlay(monkey, 900.0f, false);
-    ASSERT_EQ(Count("end P1") + Count("end P2"), 1);
+using FataMatch = arcade_test::WholeMatch<FataWorld>;
+
+TEST_F(FataMatch, TwoPlayersWithMonkeyFingersReachAResult) {
+    FriendsWithFingers(3);
+    ASSERT_EQ(Ends(), 1);
     EXPECT_TRUE(offers.empty());
 }
 

@@ -1,6 +1,7 @@
 // The firework duel on its real template: the reload, firing only while the
 // match plays, the contact rules, the dragon (its pace, a re-release, what it
 // blocks), the revive's health, the bot's draws, whole matches and the record.
+#include "games/arcade/whole_matches.h"
 #include "games/match_fixture.h"
 #include "games/record_cases.h"
 
@@ -12,7 +13,6 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/time.h"
-#include "engine/input/monkey.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/random/random.h"
 
@@ -268,24 +268,20 @@ TEST_F(FireworkWorld, TheDragonBlocksOnlyEnemyRockets) {
 
 // ---- whole matches ----------------------------------------------------------------
 
-class FireworkBotMatch : public FireworkWorld, public ::testing::WithParamInterface<BotState> {};
+using FireworkBotMatch = arcade_test::WholeMatchAtLevel<FireworkWorld>;
 
 TEST_P(FireworkBotMatch, TheBotAgainstMonkeyFingersReachesAResult) {
-    engine::Monkey monkey(static_cast<int>(GetParam()) + 1, {{{0, 0}, {1080, 959}}});
-    Start(1, false, GetParam());
-    MonkeyPlay(monkey, 900.0f, true);
-    EXPECT_EQ(Count("end P1") + Count("end P2"), 1);
+    BotAgainstFingers(GetParam());
+    EXPECT_EQ(Ends(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FireworkBotMatch,
-                         ::testing::Values(BotState::Easy, BotState::Normal, BotState::Hard));
+INSTANTIATE_TEST_SUITE_P(Levels, FireworkBotMatch, arcade_test::kLevels);
 
-TEST_F(FireworkWorld, TwoPlayersWithMonkeyFingersReachAResult) {
-    engine::Monkey monkey(3, {{{0, 0}, {1080, 1920}}});
-    manager->UseReduceWinPoint = true;
-    Start(1, true);
-    MonkeyPlay(monkey, 900.0f, false);
-    ASSERT_EQ(Count("end P1") + Count("end P2"), 1);
+using FireworkMatch = arcade_test::WholeMatch<FireworkWorld>;
+
+TEST_F(FireworkMatch, TwoPlayersWithMonkeyFingersReachAResult) {
+    FriendsWithFingers(3);
+    ASSERT_EQ(Ends(), 1);
     EXPECT_TRUE(offers.empty());
 }
 

@@ -1,6 +1,7 @@
 // The water game on its real template: the pump push, the top-then-bottom rule
 // of a basket pass (with stale timers), the basket each level shows, the target,
 // the bot's held press, whole matches and the record's bad input.
+#include "games/arcade/whole_matches.h"
 #include "games/match_fixture.h"
 #include "games/record_cases.h"
 
@@ -12,7 +13,6 @@
 #include "games/arcade/water-game/water_game_config.h"
 #include "games/arcade/water-game/water_game_manager.h"
 
-#include "engine/input/monkey.h"
 #include "engine/physics2d/rigidbody2d.h"
 
 #include <map>
@@ -301,30 +301,26 @@ TEST_F(WaterGameWorld, TheBotHoldsWhileABallHangsOverItsBasket) {
 
 // ---- whole matches ----------------------------------------------------------------
 
-class WaterGameBotMatch : public WaterGameWorld, public ::testing::WithParamInterface<BotState> {};
+using WaterGameBotMatch = arcade_test::WholeMatchAtLevel<WaterGameWorld>;
 
 TEST_P(WaterGameBotMatch, TheBotAgainstMonkeyFingersReachesAResult) {
-    engine::Monkey monkey(static_cast<int>(GetParam()) + 1, {{{0, 0}, {1080, 959}}});
-    Start(1, false, GetParam());
-    MonkeyPlay(monkey, 900.0f, true);
-    EXPECT_EQ(Count("end P1") + Count("end P2"), 1);
+    BotAgainstFingers(GetParam());
+    EXPECT_EQ(Ends(), 1);
     EXPECT_EQ(ReportLines("match-end").size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, WaterGameBotMatch,
-                         ::testing::Values(BotState::Easy, BotState::Normal, BotState::Hard));
+INSTANTIATE_TEST_SUITE_P(Levels, WaterGameBotMatch, arcade_test::kLevels);
+
+using WaterGameMatch = arcade_test::WholeMatch<WaterGameWorld>;
 
 // Random fingers rarely drop a ball in a cup: the match goes on without a stall,
 // points come, and an end, if one comes, is at the shorter target.
-TEST_F(WaterGameWorld, TwoPlayersWithMonkeyFingersPlayOnWithoutAStall) {
-    engine::Monkey monkey(3, {{{0, 0}, {1080, 1920}}});
-    manager->UseReduceWinPoint = true;
-    Start(1, true);
-    MonkeyPlay(monkey, 900.0f, false);
+TEST_F(WaterGameMatch, TwoPlayersWithMonkeyFingersPlayOnWithoutAStall) {
+    FriendsWithFingers(3);
     const int p1 = Reported(GamePlayer::P1), p2 = Reported(GamePlayer::P2);
     EXPECT_GT(p1 + p2, 0);
     EXPECT_LE(std::max(p1, p2), 7);
-    if (Count("end P1") + Count("end P2") == 1) {
+    if (Ends() == 1) {
         EXPECT_EQ(std::max(p1, p2), 7);
     }
     EXPECT_TRUE(offers.empty());
