@@ -2,6 +2,7 @@
 
 #include "games/arcade/fata-cannons/fata_bullet.h"
 #include "games/arcade/fata-cannons/fata_controller.h"
+#include "games/arcade/fata-cannons/fata_creep.h"
 
 #include "shell/audio_in_game.h"
 
@@ -117,10 +118,15 @@ void FataBot::Update() {
     if (!isHold && !isShooting) {
         const glm::vec3 p = transform().position();
         const glm::vec3 up = transform().up();
-        const engine::RaycastHit2D hit = engine::Physics2D::Raycast(
-            glm::vec2(p), glm::vec2(up), kRayLength, engine::Layers::Mask(kCreepBlueLayer));
-        if (hit.collider)
-            FindDistance(hit.collider->transform().position());
+        // The nearest creep that is not already bursting: a dying one needs no shot.
+        for (const engine::RaycastHit2D& hit : engine::Physics2D::RaycastAll(
+                 glm::vec2(p), glm::vec2(up), kRayLength, engine::Layers::Mask(kCreepBlueLayer))) {
+            const FataCreep* creep = hit.collider->object().GetComponent<FataCreep>();
+            if (creep && !creep->dying()) {
+                FindDistance(hit.collider->transform().position());
+                break;
+            }
+        }
     }
     Charge();
 }

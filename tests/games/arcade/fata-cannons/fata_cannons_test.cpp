@@ -214,7 +214,8 @@ TEST_F(FataWorld, TheEndAndTheReviveKeepToTheMatchsHealth) {
 }
 
 // The bot starts one hold routine per shot, not one per frame while its ray meets
-// a creep, and fires no extra shot when its bullet comes back.
+// a creep, fires no extra shot when its bullet comes back and takes no aim at a
+// creep already bursting.
 TEST_F(FataWorld, TheBotHoldsOncePerShotAndFiresNoExtraShot) {
     Play(false, BotState::Hard);
     ASSERT_TRUE(bot->enabled());
@@ -225,7 +226,7 @@ TEST_F(FataWorld, TheBotHoldsOncePerShotAndFiresNoExtraShot) {
     bot->rotateSpeed = 0.0f;
     int shots = 0;
     bool wasShooting = false;
-    for (int i = 0; i < 78; ++i) { // through the flight, to the bullet's return
+    for (int i = 0; i < 120; ++i) { // past the bullet's return and the creep's burst
         world().Frame(kFrame);
         if (bot->isShooting && !wasShooting)
             ++shots;
