@@ -3,10 +3,13 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "games/arcade/archery/register.h"
+#include "games/arcade/fata-cannons/register.h"
+#include "games/arcade/fireworks/register.h"
 #include "games/arcade/paint-the-floor/register.h"
 #include "games/arcade/robot-trap/register.h"
 #include "games/arcade/table-push/register.h"
 #include "games/arcade/tanks/register.h"
+#include "games/arcade/water-game/register.h"
 #include "games/ball/air-hockey/register.h"
 #include "games/ball/basketball/register.h"
 #include "games/ball/beach-ball/register.h"
@@ -140,6 +143,9 @@ constexpr GameRow kRows[] = {
     {"Sashimi", "Sashimi", &RegisterSashimi},
     {"HotPotato", "HotPotato", &RegisterHotPotato},
     {"RatRace", "RatRace", &RegisterRatRace},
+    {"WaterGame", "WaterGame", &RegisterWaterGame},
+    {"FataCannons", "FataCannons", &RegisterFataCannons},
+    {"Fireworks", "Fireworks", &RegisterFireworks},
 };
 
 } // namespace
