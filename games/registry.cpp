@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "games/arcade/archery/register.h"
+#include "games/arcade/knife-target/register.h"
 #include "games/arcade/paint-the-floor/register.h"
 #include "games/arcade/robot-trap/register.h"
 #include "games/arcade/table-push/register.h"
@@ -118,6 +119,7 @@ constexpr GameRow kRows[] = {
     {"Volley", "Volley", &RegisterVolley},
     {"Billiards", "Billiards", &RegisterBilliards},
     {"FruitDuelSabre", "FruitDuelSabre", &RegisterFruitDuelSabre},
+    {"KnifeTarget", "KnifeTarget", &RegisterKnifeTarget},
 };
 
 } // namespace
