@@ -6,6 +6,7 @@
 #include "games/arcade/knife-target/register.h"
 #include "games/arcade/paint-the-floor/register.h"
 #include "games/arcade/robot-trap/register.h"
+#include "games/arcade/shuriken/register.h"
 #include "games/arcade/table-push/register.h"
 #include "games/arcade/tanks/register.h"
 #include "games/ball/air-hockey/register.h"
@@ -120,6 +121,7 @@ constexpr GameRow kRows[] = {
     {"Billiards", "Billiards", &RegisterBilliards},
     {"FruitDuelSabre", "FruitDuelSabre", &RegisterFruitDuelSabre},
     {"KnifeTarget", "KnifeTarget", &RegisterKnifeTarget},
+    {"Shuriken", "Shuriken", &RegisterShuriken},
 };
 
 } // namespace
