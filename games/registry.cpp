@@ -6,6 +6,7 @@
 #include "games/arcade/knife-target/register.h"
 #include "games/arcade/paint-the-floor/register.h"
 #include "games/arcade/robot-trap/register.h"
+#include "games/arcade/ship-battle/register.h"
 #include "games/arcade/shuriken/register.h"
 #include "games/arcade/table-push/register.h"
 #include "games/arcade/tanks/register.h"
@@ -122,6 +123,7 @@ constexpr GameRow kRows[] = {
     {"FruitDuelSabre", "FruitDuelSabre", &RegisterFruitDuelSabre},
     {"KnifeTarget", "KnifeTarget", &RegisterKnifeTarget},
     {"Shuriken", "Shuriken", &RegisterShuriken},
+    {"ShipBattle", "ShipBattle", &RegisterShipBattle},
 };
 
 } // namespace
