@@ -1,5 +1,6 @@
 #include "games/arcade/knife-target/st_bot.h"
 
+#include "games/arcade/knife-target/st_knife.h"
 #include "games/arcade/knife-target/st_target.h"
 #include "games/arcade/shared/pin_ball_camera.h"
 
@@ -8,15 +9,6 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/random/random.h"
-
-namespace {
-
-void Show(const engine::Handle<engine::Object>& o, bool on) {
-    if (engine::Object* x = o.get())
-        x->SetActive(on);
-}
-
-} // namespace
 
 void STBot::SetUp() {
     if (!rb)
@@ -87,13 +79,5 @@ void STBot::OnTriggerEnter2D(engine::Collider2D& other) {
 void STBot::HitBall() {
     if (engine::Rigidbody2D* body = rb.get())
         body->setVelocity({0.0f, 0.0f});
-    StartRoutine(Knife(brokenTime));
-}
-
-engine::Routine STBot::Knife(float seconds) {
-    Show(LamaIntera, false);
-    Show(LamaRotta, true);
-    co_await engine::WaitForSeconds{seconds};
-    Show(LamaRotta, false);
-    Show(LamaIntera, true);
+    StartRoutine(ShowBrokenBlade(LamaIntera, LamaRotta, brokenTime));
 }

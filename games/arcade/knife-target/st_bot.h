@@ -50,7 +50,6 @@ protected:
 private:
     engine::Routine BotThrow();
     engine::Routine Resetknife(float seconds);
-    engine::Routine Knife(float seconds);
 
     int throws_ = 0;
 };

@@ -32,6 +32,15 @@ void Show(const engine::Handle<engine::Object>& o, bool on) {
 
 } // namespace
 
+engine::Routine ShowBrokenBlade(engine::Handle<engine::Object> whole,
+                                engine::Handle<engine::Object> broken, float seconds) {
+    Show(whole, false);
+    Show(broken, true);
+    co_await engine::WaitForSeconds{seconds};
+    Show(broken, false);
+    Show(whole, true);
+}
+
 // ---- set-up ------------------------------------------------------------------
 
 void STKnife::SetUp() {
@@ -180,16 +189,8 @@ void STKnife::HitBall() {
         cam->LeftSideEffect();
     if (engine::Rigidbody2D* body = rb.get())
         body->setVelocity({0.0f, 0.0f});
-    StartRoutine(Knife(brokenTime));
+    StartRoutine(ShowBrokenBlade(LamaIntera, LamaRotta, brokenTime));
     Resetknife(kBreakReturn);
-}
-
-engine::Routine STKnife::Knife(float seconds) {
-    Show(LamaIntera, false);
-    Show(LamaRotta, true);
-    co_await engine::WaitForSeconds{seconds};
-    Show(LamaRotta, false);
-    Show(LamaIntera, true);
 }
 
 void STKnife::HitTarget(const STTarget& target) {

@@ -20,6 +20,11 @@ class STController;
 class PinBallCamera;
 class STTarget;
 
+// The broken-blade show of a knife that met the ball: the broken blade for
+// `seconds`, then the whole one again (both knives' hands run it).
+engine::Routine ShowBrokenBlade(engine::Handle<engine::Object> whole,
+                                engine::Handle<engine::Object> broken, float seconds);
+
 class STKnife : public engine::Component {
 public:
     static constexpr float kMinTouchTimeScale = 0.15f;
@@ -69,7 +74,6 @@ protected:
 
 private:
     engine::Routine Return(float seconds, int throwId);
-    engine::Routine Knife(float seconds);
     void Turn(float degrees);
     void SetDrawnLength();
     glm::vec2 ToWorld(glm::vec2 screen) const;
