@@ -136,11 +136,15 @@ void ShurikenKnife::ReadFingers() {
     case Step::None:
         break;
     }
-    // Every frame the holding finger is down, moved or not.
-    if (claim_.held())
-        for (const engine::Touch& t : touches)
-            if (t.fingerId == claim_.finger())
-                OnClickDrag(ToWorld(t.position));
+    // Every frame the holding finger is down, moved or not, while it is on the star.
+    if (!claim_.held())
+        return;
+    const engine::CircleCollider2D* c = circle.get();
+    const float reach = c ? c->radius() : kHeldRadius;
+    for (const engine::Touch& t : touches)
+        if (t.fingerId == claim_.finger())
+            if (const glm::vec2 p = ToWorld(t.position); glm::length(p - position()) <= reach)
+                OnClickDrag(p);
 }
 
 // ---- the finger's handlers ---------------------------------------------------
