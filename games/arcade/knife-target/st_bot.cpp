@@ -11,13 +11,7 @@
 #include "engine/random/random.h"
 
 void STBot::SetUp() {
-    if (!rb)
-        if (auto* body = GetComponent<engine::Rigidbody2D>())
-            rb = body->handleAs<engine::Rigidbody2D>();
-    const glm::vec3 p = transform().position();
-    defaultPos = {p.x, p.y};
-    if (engine::Object* d = drawn.get())
-        defaulScale = d->transform().localScale();
+    RecordKnifeStart(*this, rb, drawn, defaultPos, defaulScale);
 }
 
 void STBot::SetBot(int level) {

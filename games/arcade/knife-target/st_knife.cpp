@@ -43,14 +43,20 @@ engine::Routine ShowBrokenBlade(engine::Handle<engine::Object> whole,
 
 // ---- set-up ------------------------------------------------------------------
 
-void STKnife::SetUp() {
+void RecordKnifeStart(engine::Component& knife, engine::Handle<engine::Rigidbody2D>& rb,
+                      const engine::Handle<engine::Object>& drawn, glm::vec2& position,
+                      glm::vec3& scale) {
     if (!rb)
-        if (auto* body = GetComponent<engine::Rigidbody2D>())
+        if (auto* body = knife.GetComponent<engine::Rigidbody2D>())
             rb = body->handleAs<engine::Rigidbody2D>();
-    const glm::vec3 p = transform().position();
-    defaultPos = {p.x, p.y};
+    const glm::vec3 p = knife.transform().position();
+    position = {p.x, p.y};
     if (engine::Object* d = drawn.get())
-        defaulScale = d->transform().localScale();
+        scale = d->transform().localScale();
+}
+
+void STKnife::SetUp() {
+    RecordKnifeStart(*this, rb, drawn, defaultPos, defaulScale);
     defaulRotation = std::fmod(transform().eulerAngles().z + 360.0f, 360.0f);
     isKill = false;
 }

@@ -20,6 +20,12 @@ class STController;
 class PinBallCamera;
 class STTarget;
 
+// A knife's start as both of its hands record it: its body (taken from the object
+// when not yet set), its position and the drawn knife's scale.
+void RecordKnifeStart(engine::Component& knife, engine::Handle<engine::Rigidbody2D>& rb,
+                      const engine::Handle<engine::Object>& drawn, glm::vec2& position,
+                      glm::vec3& scale);
+
 // The broken-blade show of a knife that met the ball: the broken blade for
 // `seconds`, then the whole one again (both knives' hands run it).
 engine::Routine ShowBrokenBlade(engine::Handle<engine::Object> whole,
