@@ -5,8 +5,11 @@
 #include "games/arcade/archery/register.h"
 #include "games/arcade/fata-cannons/register.h"
 #include "games/arcade/fireworks/register.h"
+#include "games/arcade/knife-target/register.h"
 #include "games/arcade/paint-the-floor/register.h"
 #include "games/arcade/robot-trap/register.h"
+#include "games/arcade/ship-battle/register.h"
+#include "games/arcade/shuriken/register.h"
 #include "games/arcade/table-push/register.h"
 #include "games/arcade/tanks/register.h"
 #include "games/arcade/water-game/register.h"
@@ -146,6 +149,9 @@ constexpr GameRow kRows[] = {
     {"WaterGame", "WaterGame", &RegisterWaterGame},
     {"FataCannons", "FataCannons", &RegisterFataCannons},
     {"Fireworks", "Fireworks", &RegisterFireworks},
+    {"KnifeTarget", "KnifeTarget", &RegisterKnifeTarget},
+    {"Shuriken", "Shuriken", &RegisterShuriken},
+    {"ShipBattle", "ShipBattle", &RegisterShipBattle},
 };
 
 } // namespace

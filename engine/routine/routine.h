@@ -69,6 +69,9 @@ struct RoutineWait {
     WaitKind kind = WaitKind::None;
     double until = 0; // target time for the timed waits
     long frame = 0;   // frame in which the wait began
+    // When the wait began among all waits of its scheduler: due timed waits of
+    // one frame resume in this order.
+    std::uint64_t order = 0;
     std::function<bool()> condition;
 };
 

@@ -60,8 +60,12 @@ void Scheduler::Resume(Entry& e, Routine& r) {
             e.stopped = true;
             return;
         }
-        if (r.done() || p.wait.kind != WaitKind::Nested)
+        if (r.done())
             return;
+        if (p.wait.kind != WaitKind::Nested) {
+            p.wait.order = nextWait_++;
+            return;
+        }
         Routine& child = *p.child;
         Resume(e, child);
         if (e.stopped || !child.done())
@@ -125,10 +129,43 @@ bool Scheduler::Advance(Entry& e, Routine& r, RoutinePhase phase) {
     return !r.done();
 }
 
+const RoutineWait& Scheduler::InnermostWait(const Routine& r) {
+    const Routine* at = &r;
+    while (!at->done() && at->promise().wait.kind == WaitKind::Nested && at->promise().child)
+        at = at->promise().child.get();
+    return at->promise().wait;
+}
+
 void Scheduler::Run(RoutinePhase phase) {
     const size_t n = entries_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Entry& e = *entries_[i];
+    // Entries run in start order, except that timed waits due in this frame take
+    // their slots in the order the waits began (a routine's later timer never
+    // overtakes another routine's earlier one).
+    std::vector<size_t> visit(n);
+    for (size_t i = 0; i < n; ++i)
+        visit[i] = i;
+    if (phase == RoutinePhase::Update) {
+        std::vector<size_t> slots;
+        for (size_t i = 0; i < n; ++i) {
+            const Entry& e = *entries_[i];
+            if (e.stopped || e.routine.done())
+                continue;
+            const RoutineWait& w = InnermostWait(e.routine);
+            if ((w.kind == WaitKind::Seconds || w.kind == WaitKind::RealSeconds) && Ready(w, phase))
+                slots.push_back(i);
+        }
+        if (slots.size() > 1) {
+            std::vector<size_t> due = slots;
+            std::stable_sort(due.begin(), due.end(), [&](size_t a, size_t b) {
+                return InnermostWait(entries_[a]->routine).order <
+                       InnermostWait(entries_[b]->routine).order;
+            });
+            for (size_t k = 0; k < slots.size(); ++k)
+                visit[slots[k]] = due[k];
+        }
+    }
+    for (size_t k = 0; k < n; ++k) {
+        Entry& e = *entries_[visit[k]];
         if (e.stopped)
             continue;
         if (e.owner && !e.alive) {

@@ -56,12 +56,15 @@ private:
     // Returns false when the top routine has finished.
     bool Advance(Entry& e, Routine& r, RoutinePhase phase);
     bool Ready(const RoutineWait& w, RoutinePhase phase) const;
+    // The wait the routine (or its innermost nested routine) stands at.
+    static const RoutineWait& InnermostWait(const Routine& r);
     void Resume(Entry& e, Routine& r);
 
     const Clock& clock_;
     std::vector<std::unique_ptr<Entry>> entries_;
     std::vector<std::unique_ptr<Call>> calls_;
     std::uint64_t nextId_ = 1;
+    std::uint64_t nextWait_ = 1;
 };
 
 } // namespace engine

@@ -179,3 +179,39 @@ TEST(Routine, CapturedStateSurvivesWaitsAndTeardown) {
     }
     EXPECT_EQ(flag.use_count(), 1) << "destroying the frame released the condition once";
 }
+
+namespace {
+
+// Every second: a try, which starts a one-second return of its own (the bot's
+// throw and its knife's return).
+struct TryAndReturn : Component {
+    std::vector<std::string>* log = nullptr;
+    Routine Return() {
+        co_await WaitForSeconds{1.0f};
+        log->push_back("return");
+    }
+    Routine Loop() {
+        for (int i = 0; i < 2; ++i) {
+            co_await WaitForSeconds{1.0f};
+            log->push_back("try");
+            StartRoutine(Return());
+        }
+    }
+};
+
+} // namespace
+
+// Waits that fall due in the same frame resume in the order the waits began,
+// whichever routine holds them: the return begun inside the try's frame is due
+// together with the loop's next wait, begun just after it, and runs first.
+TEST(Routine, WaitsDueInOneFrameResumeInTheOrderTheyBegan) {
+    World w;
+    auto* h = w.CreateObject("h")->AddComponent<TryAndReturn>();
+    std::vector<std::string> log;
+    h->log = &log;
+    w.Frame(1.0f / 60);
+    h->StartRoutine(h->Loop());
+    for (int f = 0; f < 200; ++f)
+        w.Frame(1.0f / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"try", "return", "try", "return"}));
+}
