@@ -78,6 +78,13 @@ public:
         world_->Frame(kFrame);
         hooks_.afterFrame(*world_);
     }
+    // A frame of the match being timed; never inlined, so a profiler can collect
+    // just these (valgrind --toggle-collect='bench_app::AppRun::MatchFrame*').
+    // The empty asm keeps it from ending in a jump the profiler would not see.
+    [[gnu::noinline]] void MatchFrame() {
+        Frame();
+        asm volatile("" ::: "memory");
+    }
     // The run would end here (2 s after the match ended, or a quit).
     bool Done() const { return engine::Application::QuitRequested() || hooks_.done(*world_); }
     double Time() const { return world_->clock().unscaledTime; }
@@ -133,7 +140,7 @@ template <class F> double TimeMatchFrames(AppRun& run, long& frames, F&& after) 
         return -1;
     double seconds = 0;
     while (!AppRun::HasLine("match-end") && run.Time() < 900) {
-        seconds += SecondsFor([&] { run.Frame(); });
+        seconds += SecondsFor([&] { run.MatchFrame(); });
         ++frames;
         after(frames);
     }

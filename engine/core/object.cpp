@@ -88,7 +88,7 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
         world_.RemoveRoot(this);
     }
     parent_ = parent;
-    Transform::Touch();
+    transform_.Touch();
     if (parent_) {
         parent_->children_.push_back(this);
         if (!dontDestroyOnLoad_)

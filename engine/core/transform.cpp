@@ -3,6 +3,7 @@
 
 #include "engine/core/object.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
@@ -36,15 +37,23 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+std::uint64_t Transform::stamp() const {
+    std::uint64_t s = stamp_;
+    for (const Object* o = owner_.parent(); o; o = o->parent())
+        s = std::max(s, o->transform().stamp_);
+    return s;
+}
+
 glm::mat4 Transform::localToWorld() const {
-    if (worldEpoch_ == epoch_)
+    const std::uint64_t now = stamp();
+    if (worldEpoch_ == now)
         return world_;
     glm::mat4 m = glm::translate(glm::mat4(1.0f), pos_) * glm::mat4_cast(rot_) *
                   glm::scale(glm::mat4(1.0f), scale_);
     if (const Transform* p = parent())
         m = p->localToWorld() * m;
     world_ = m;
-    worldEpoch_ = epoch_;
+    worldEpoch_ = now;
     return m;
 }
 
@@ -66,9 +75,9 @@ glm::quat Transform::rotation() const {
     const Transform* p = parent();
     if (!p)
         return rot_;
-    if (worldRotEpoch_ != epoch_) {
+    if (const std::uint64_t now = stamp(); worldRotEpoch_ != now) {
         worldRot_ = glm::normalize(p->rotation() * rot_);
-        worldRotEpoch_ = epoch_;
+        worldRotEpoch_ = now;
     }
     return worldRot_;
 }

@@ -12,7 +12,7 @@ namespace engine {
 
 class Transform {
 public:
-    explicit Transform(Object& owner) : owner_(owner) {}
+    explicit Transform(Object& owner) : owner_(owner), stamp_(++epoch_) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -84,13 +84,17 @@ public:
     static glm::quat FromEuler(glm::vec3 degrees);
     static glm::vec3 ToEuler(glm::quat q);
 
-    // Any local value or parent link changed somewhere: world matrices kept by
-    // `localToWorld` are recomputed on their next read.
-    static void Touch() { ++epoch_; }
+    // This transform's local values or parent link changed: the world values
+    // kept by it and by its descendants are recomputed on their next read.
+    void Touch() { stamp_ = ++epoch_; }
+    // Changes whenever a world value of this transform may have (it or a parent
+    // was touched): the newest stamp on the way up to the root.
+    std::uint64_t stamp() const;
 
 private:
     static inline std::uint64_t epoch_ = 1;
     Object& owner_;
+    std::uint64_t stamp_;
     glm::vec3 pos_{0.0f};
     glm::quat rot_{1, 0, 0, 0};
     glm::vec3 scale_{1.0f};

@@ -89,6 +89,7 @@ Object* World::CreateObject(std::string name, Object* parent) {
     auto obj = std::make_unique<Object>(*this, std::move(name));
     Object* raw = obj.get();
     objects_.push_back(std::move(obj));
+    ++structureStamp_;
     raw->scene_ = active_.get();
     raw->rooted_ = true;
     active_->roots.push_back(raw);
@@ -114,6 +115,7 @@ void World::Destroy(Object* obj) {
     if (!obj || obj->pendingDestroy_)
         return;
     obj->pendingDestroy_ = true;
+    ++structureStamp_;
     destroyQueue_.push_back(obj);
 }
 
@@ -234,6 +236,7 @@ void World::DestroyImmediate(Object* obj) {
 }
 
 void World::DestroyNow(Object* obj) {
+    ++structureStamp_;
     // Children first, so a parent's OnDestroy sees its children already gone.
     std::vector<Object*> kids = obj->children_;
     for (Object* k : kids)
@@ -255,9 +258,10 @@ void World::DestroyNow(Object* obj) {
         std::erase(obj->parent_->children_, obj);
     else
         RemoveRoot(obj);
-    for (Object* k : obj->children_)
+    for (Object* k : obj->children_) {
         k->parent_ = nullptr;
-    Transform::Touch();
+        k->transform_.Touch();
+    }
     std::erase(destroyQueue_, obj);
     auto it = std::find_if(objects_.begin(), objects_.end(),
                            [obj](const std::unique_ptr<Object>& p) { return p.get() == obj; });

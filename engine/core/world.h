@@ -7,6 +7,7 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/core/type_registry.h"
 
 #include <cstdint>
 #include <functional>
@@ -105,6 +106,9 @@ public:
     // Changes whenever a lookup's answer may change (components added or
     // destroyed, activity, hierarchy, scenes); caches compare it.
     uint64_t lookupStamp() const { return lookupStamp_; }
+    // Changes whenever an object is made, queued for destruction or destroyed,
+    // or a lookup's answer may change: the shape of the trees and their activity.
+    uint64_t structureStamp() const { return structureStamp_; }
     // Distinct for every world made in this process.
     uint64_t serial() const { return serial_; }
     Object* Find(std::string_view nameOrPath) const;
@@ -157,11 +161,23 @@ public:
         systems_.push_back(std::move(s));
         return raw;
     }
+    // Asked every frame by many callers: the answer per type is kept while the
+    // systems stay the same (they are only ever added).
     template <class T> T* GetSystem() const {
-        for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get()))
-                return t;
-        return nullptr;
+        const auto id = static_cast<size_t>(RequestedTypeId<T>());
+        if (id >= systemFound_.size())
+            systemFound_.resize(id + 1);
+        FoundSystem& f = systemFound_[id];
+        if (f.systems != systems_.size()) {
+            f.found = nullptr;
+            for (auto& s : systems_)
+                if (auto* t = dynamic_cast<T*>(s.get())) {
+                    f.found = t;
+                    break;
+                }
+            f.systems = systems_.size();
+        }
+        return static_cast<T*>(f.found);
     }
     template <class T> std::vector<T*> GetSystems() const {
         std::vector<T*> out;
@@ -199,6 +215,7 @@ private:
     void HierarchyChanged() {
         phasesDirty_ = true;
         ++lookupStamp_;
+        ++structureStamp_;
     }
     // Only the phase lists depend on it (a start, an enable).
     void PhasesChanged() { phasesDirty_ = true; }
@@ -232,6 +249,11 @@ private:
     std::unique_ptr<InputSystem> input_;
     std::unique_ptr<TweenEngine> tweens_;
     std::vector<std::unique_ptr<System>> systems_;
+    struct FoundSystem {
+        size_t systems = SIZE_MAX; // how many systems there were when it was found
+        void* found = nullptr;     // the T*, or null
+    };
+    mutable std::vector<FoundSystem> systemFound_; // by RequestedTypeId
     std::vector<std::unique_ptr<Object>> objects_;
     // Enabled, active components not yet started, in the order of their first
     // enable (keys increase along the queue).
@@ -249,6 +271,7 @@ private:
     bool phasesDirty_ = true;
     std::vector<Component*>* walking_ = nullptr;
     uint64_t lookupStamp_ = 0;
+    uint64_t structureStamp_ = 0;
     uint64_t serial_ = 0;
     std::vector<Object*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;

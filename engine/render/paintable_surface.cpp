@@ -194,12 +194,11 @@ int PaintableSurface::Paint(glm::vec3 worldPoint, float radius, int index, Brush
     for (int y = y0; y <= y1; ++y) {
         const float dy = (c.y - (static_cast<float>(y) + 0.5f)) * uy; // y up
         // Each step of the test is monotonic in x, so a row's inside texels are
-        // one run: found from an estimate of its ends, then checked texel by
+        // one run: found from an estimate of its ends (the texels just outside
+        // them, so even a run of one texel lies between), then checked texel by
         // texel at both ends, so the run is exactly what testing every texel gives.
         int a0 = x0, b0 = x1;
         RowEstimate(shape, dy, radius, ca, sa, c.x, ux, a0, b0);
-        a0 = std::max(x0, a0 - 2);
-        b0 = std::min(x1, b0 + 2);
         int left = a0;
         while (left <= b0 && !inside(left, dy))
             ++left;
@@ -213,20 +212,30 @@ int PaintableSurface::Paint(glm::vec3 worldPoint, float radius, int index, Brush
         while (right < x1 && inside(right + 1, dy))
             ++right;
         const std::size_t row = static_cast<std::size_t>(y) * mask_.width;
-        for (int x = left; x <= right; ++x) {
-            const std::size_t i = row + static_cast<std::size_t>(x);
-            // Most of a brush lands on its own colour: skip eight such texels at once.
+        const int before = changed;
+        int first = right + 1, last = left - 1;
+        auto paint = [&](int from, int to) { // [from, to)
+            for (int x = from; x < to; ++x)
+                if (const std::size_t i = row + static_cast<std::size_t>(x);
+                    indices_[i] != target) {
+                    SetTexel(i, target);
+                    ++changed;
+                    first = std::min(first, x);
+                    last = x;
+                }
+        };
+        int x = left;
+        // Most of a brush lands on its own colour: eight such texels are passed at once.
+        for (; x + 8 <= right + 1; x += 8) {
             std::uint64_t eight;
-            if (x + 8 <= right + 1 && (std::memcpy(&eight, &indices_[i], 8), eight == same)) {
-                x += 7;
-                continue;
-            }
-            if (indices_[i] != target) {
-                SetTexel(i, target);
-                ++changed;
-                lo = glm::min(lo, glm::ivec2(x, y));
-                hi = glm::max(hi, glm::ivec2(x + 1, y + 1));
-            }
+            std::memcpy(&eight, &indices_[row + static_cast<std::size_t>(x)], 8);
+            if (eight != same)
+                paint(x, x + 8);
+        }
+        paint(x, right + 1);
+        if (changed != before) {
+            lo = glm::min(lo, glm::ivec2(first, y));
+            hi = glm::max(hi, glm::ivec2(last + 1, y + 1));
         }
     }
     if (changed) {

@@ -131,6 +131,8 @@ struct UiSystem::Impl {
     };
     struct Root {
         Canvas* canvas = nullptr;
+        RectTransform* rt = nullptr;
+        CanvasScaler* scaler = nullptr; // its first scaler at the snapshot
         std::size_t node = 0;
         std::vector<ContentSizeFitter*> fitters; // in the order RebuildLayout runs them
         std::vector<LayoutGroup*> groups;
@@ -150,6 +152,10 @@ struct UiSystem::Impl {
     bool built = false;
     bool dirty = true;
     std::vector<std::pair<const Canvas*, bool>> canvasState; // registered, drawn as a root
+    std::vector<char> canvasEnabled;                         // their enabled flags
+    // The world's structure stamp when the trees were last found unchanged.
+    std::uint64_t structureSeen = 0;
+    const World* structureOf = nullptr;
     std::vector<Node> nodes;
     std::vector<Root> roots;
     std::vector<float> signature, scratch;
@@ -163,14 +169,19 @@ struct UiSystem::Impl {
         return c && c->isActiveAndEnabled() && c->isRootCanvas();
     }
 
-    std::vector<std::pair<const Canvas*, bool>> CanvasState() const {
-        std::vector<std::pair<const Canvas*, bool>> out;
-        out.reserve(canvases.size());
+    void TakeCanvasState() {
+        canvasState.clear();
+        canvasEnabled.clear();
         for (const auto& h : canvases) {
             const Canvas* c = h.get();
-            out.emplace_back(c, DrawnAsRoot(c));
+            canvasState.emplace_back(c, DrawnAsRoot(c));
+            canvasEnabled.push_back(c && c->enabled());
         }
-        return out;
+    }
+
+    void SeeStructure() {
+        structureOf = world;
+        structureSeen = world ? world->structureStamp() : 0;
     }
 
     std::size_t Record(Object& obj, Root& root) {
@@ -211,18 +222,44 @@ struct UiSystem::Impl {
     void Snapshot() {
         nodes.clear();
         roots.clear();
-        canvasState = CanvasState();
+        TakeCanvasState();
         for (auto& [c, isRoot] : canvasState) {
             if (!isRoot)
                 continue;
             Root r;
             r.canvas = const_cast<Canvas*>(c);
+            r.rt = &r.canvas->rectTransform();
+            r.scaler = r.canvas->GetComponent<CanvasScaler>();
             r.node = Record(r.canvas->object(), r);
             roots.push_back(std::move(r));
         }
         signatureSize = 0;
         Walk([this](auto... v) { signatureSize += sizeof...(v); });
         built = true;
+        SeeStructure();
+    }
+
+    // SameStructure, skipped while the world's structure stamp stands still: then
+    // only a canvas's own enabled flag can have changed.
+    bool StructureKept() {
+        if (world && structureOf == world && structureSeen == world->structureStamp() &&
+            canvases.size() == canvasState.size()) {
+            bool same = true;
+            for (std::size_t i = 0; i < canvases.size() && same; ++i) {
+                const Canvas* c = canvases[i].get();
+                same = c == canvasState[i].first && (c && c->enabled()) == (canvasEnabled[i] != 0);
+            }
+            if (same)
+                return true;
+        }
+        if (!SameStructure())
+            return false;
+        for (std::size_t i = 0; i < canvases.size(); ++i) {
+            const Canvas* c = canvases[i].get();
+            canvasEnabled[i] = c && c->enabled();
+        }
+        SeeStructure();
+        return true;
     }
 
     // True when no object of the trees was added, removed, re-parented, switched
@@ -275,21 +312,19 @@ struct UiSystem::Impl {
 
     template <class Put> void Walk(Put&& put) const {
         for (const Root& r : roots) {
-            RectTransform& rt = r.canvas->rectTransform();
             // A root canvas's rect and matrix follow from its pivot, the screen and
-            // the scale alone: those are kept instead (the same count either way).
-            const Canvas* c = rt.object().GetComponent<Canvas>();
-            if (c && c->isRootCanvas()) {
-                const glm::vec2 size = c->screenSize();
-                put(1, r.canvas->sortingOrder, rt.pivot.x, rt.pivot.y, size.x, size.y,
-                    c->scaleFactor(), 0, 0, 0, 0, 0, 0, 0, 0);
-                continue;
-            }
-            Rect rect = rt.rect();
-            glm::mat3 m = rt.LocalToScreen();
-            put(0, r.canvas->sortingOrder, rect.x, rect.y, rect.w, rect.h);
-            for (int k = 0; k < 3; ++k)
-                put(m[k][0], m[k][1], m[k][2]);
+            // its scaler's settings alone (whether it is still a root is checked
+            // with the structure).
+            const RectTransform& rt = *r.rt;
+            const glm::vec2 size = r.canvas->screenSize();
+            const CanvasScaler* sc = r.scaler;
+            if (sc && !sc->destroyed() && sc->enabled())
+                put(r.canvas->sortingOrder, rt.pivot.x, rt.pivot.y, size.x, size.y, 1,
+                    static_cast<int>(sc->uiScaleMode), sc->scaleFactor, sc->referenceResolution.x,
+                    sc->referenceResolution.y, sc->matchWidthOrHeight);
+            else
+                put(r.canvas->sortingOrder, rt.pivot.x, rt.pivot.y, size.x, size.y, 0, 0, 0, 0, 0,
+                    0);
         }
         for (const Node& n : nodes) {
             if (RectTransform* rt = n.rt) {
@@ -418,7 +453,7 @@ struct UiSystem::Impl {
     // transforms and the lists are built when next needed.
     void Refresh(UiSystem& self, bool needLists = true) {
         std::erase_if(canvases, [](const Handle<Canvas>& h) { return !h; });
-        if (dirty || !built || !SameStructure()) {
+        if (dirty || !built || !StructureKept()) {
             dirty = false;
             self.UpdateLayout();
             Snapshot();
@@ -442,11 +477,13 @@ struct UiSystem::Impl {
         for (auto l = lists.rbegin(); l != lists.rend(); ++l) {
             for (auto it = l->items.rbegin(); it != l->items.rend(); ++it) {
                 Component* c = it->handle.get();
-                if (!c || !c->isActiveAndEnabled() || !it->graphic->raycastTarget || !it->blocks)
+                if (!c || !it->graphic->raycastTarget || !it->blocks)
                     continue;
                 if (!it->invertible || (it->clip && !it->clip->Contains(p)))
                     continue;
-                if (!it->graphic->HitTestLocal(Apply(it->inv, p), it->rect))
+                // The walk up the parents last: most graphics are not under the finger.
+                if (!it->graphic->HitTestLocal(Apply(it->inv, p), it->rect) ||
+                    !c->isActiveAndEnabled())
                     continue;
                 if (first) {
                     *first = &c->object();
@@ -470,7 +507,22 @@ struct UiSystem::Impl {
     }
 
     // Sends exits to objects no longer under the finger, enters to new ones.
+    // True when `hit` and its parents are exactly the objects hovered already.
+    static bool SameHover(const PointerState& st, Object* hit) {
+        std::size_t i = 0;
+        for (Object* o = hit; o; o = o->parent(), ++i)
+            if (i >= st.hovered.size() || st.hovered[i].get() != o)
+                return false;
+        return i == st.hovered.size();
+    }
+
     void Hover(PointerState& st, Object* hit) {
+        // A finger resting on the same objects sends nothing (most frames).
+        if (SameHover(st, hit)) {
+            st.enter = hit ? hit->handle() : Handle<Object>();
+            Refresh(st);
+            return;
+        }
         std::vector<Handle<Object>> chain;
         for (Object* o = hit; o; o = o->parent())
             chain.push_back(o->handle());

@@ -388,6 +388,7 @@ void World2D::AddBody(Rigidbody2D& rb) {
         else
             DropBodyIfEmpty(old);
         ce->body = e;
+        ce->checkedStamp = 0;
         e->colliders.push_back(ce.get());
         CreateFixtures(*ce);
     }
@@ -420,6 +421,7 @@ void World2D::RemoveBody(Rigidbody2D& rb, bool silent) {
     for (ColliderEntry* ce : moving) {
         BodyEntry* owner = OwnerFor(*ce->collider);
         ce->body = owner ? owner : &StaticBodyFor(ce->collider->object());
+        ce->checkedStamp = 0;
         ce->body->colliders.push_back(ce);
         CreateFixtures(*ce);
         UpdateMass(*ce->body);
@@ -681,10 +683,13 @@ bool World2D::BuildJoint(JointEntry& j) {
 
 void World2D::SyncBody(BodyEntry& e) {
     Transform& t = e.owner->transform();
-    const glm::vec3 pos = t.position();
-    const glm::quat rot = t.rotation();
-    if (pos != e.syncedPos || rot != e.syncedRot) {
-        if (!Finite(pos) || !std::isfinite(rot.w)) {
+    // An untouched transform still has the pose last synced or written back.
+    if (t.stamp() != e.syncedStamp) {
+        const glm::vec3 pos = t.position();
+        const glm::quat rot = t.rotation();
+        if (pos == e.syncedPos && rot == e.syncedRot) {
+            e.syncedStamp = t.stamp();
+        } else if (!Finite(pos) || !std::isfinite(rot.w)) {
             Log::Error("physics: '" + e.owner->name() + "' has a non-finite transform; restored");
             t.setPosition(e.syncedPos);
             t.setRotation(e.syncedRot);
@@ -692,6 +697,7 @@ void World2D::SyncBody(BodyEntry& e) {
             e.body->SetTransform(b2Vec2(pos.x, pos.y), Angle(*e.owner));
             e.syncedPos = pos;
             e.syncedRot = rot;
+            e.syncedStamp = t.stamp();
             e.bodyPos = e.body->GetPosition();
             e.bodyAngle = e.body->GetAngle();
             const b2BodyType type = e.body->GetType();
@@ -716,6 +722,9 @@ void World2D::SyncBody(BodyEntry& e) {
     // Scale changes and moved child colliders rebuild their shapes.
     for (ColliderEntry* ce : e.colliders) {
         Object& co = ce->collider->object();
+        const std::uint64_t stamp = co.transform().stamp(), ownerStamp = t.stamp();
+        if (stamp == ce->checkedStamp && ownerStamp == ce->checkedOwnerStamp)
+            continue;
         const glm::vec3 s = co.transform().lossyScale();
         bool rebuild =
             glm::any(glm::greaterThan(glm::abs(s - ce->builtScale), glm::vec3(kPoseTolerance)));
@@ -725,8 +734,12 @@ void World2D::SyncBody(BodyEntry& e) {
             rebuild = glm::length(rp - ce->builtRelPos) > kPoseTolerance ||
                       std::abs(Angle(co) - ba - ce->builtRelAngle) > kPoseTolerance;
         }
-        if (rebuild)
+        if (rebuild) {
             RebuildCollider(*ce);
+        } else {
+            ce->checkedStamp = stamp;
+            ce->checkedOwnerStamp = ownerStamp;
+        }
     }
 }
 
@@ -748,6 +761,7 @@ void World2D::WriteBack(BodyEntry& e) {
         e.syncedRot = t.rotation();
     }
     e.syncedPos = t.position();
+    e.syncedStamp = t.stamp();
     e.bodyPos = p;
     e.bodyAngle = a;
 }

@@ -49,7 +49,8 @@ struct BodyEntry {
     std::vector<ColliderEntry*> colliders;
     glm::vec3 syncedPos{0.0f};
     glm::quat syncedRot{1, 0, 0, 0};
-    b2Vec2 bodyPos{0, 0}; // the body's pose when the transform was last synced
+    std::uint64_t syncedStamp = 0; // the transform's stamp when it was last synced
+    b2Vec2 bodyPos{0, 0};          // the body's pose when the transform was last synced
     float bodyAngle = 0;
     bool moved = false; // a static body its transform has moved
     bool hasMove = false, hasTurn = false;
@@ -70,6 +71,9 @@ struct ColliderEntry {
     glm::vec3 builtScale{1.0f};
     glm::vec2 builtRelPos{0.0f};
     float builtRelAngle = 0;
+    // The collider's and its body owner's transform stamps when the shape was
+    // last found current (0: check again).
+    std::uint64_t checkedStamp = 0, checkedOwnerStamp = 0;
 };
 
 struct JointEntry {

@@ -205,4 +205,27 @@ TEST(Registry, LookupCacheFollowsChanges) {
     EXPECT_EQ(cache.Find(world), nullptr);
 }
 
+struct FirstSystem : System {};
+struct SecondSystem : System {};
+struct DerivedSystem : SecondSystem {};
+
+// Kept answers, a miss included, must follow systems added later.
+TEST(Registry, GetSystemFollowsSystemsAddedLater) {
+    World world;
+    EXPECT_EQ(world.GetSystem<SecondSystem>(), nullptr);
+    auto* first = world.AddSystem<FirstSystem>();
+    EXPECT_EQ(world.GetSystem<FirstSystem>(), first);
+    EXPECT_EQ(world.GetSystem<SecondSystem>(), nullptr);
+    auto* derived = world.AddSystem<DerivedSystem>();
+    EXPECT_EQ(world.GetSystem<SecondSystem>(), derived) << "found by its base";
+    auto* second = world.AddSystem<SecondSystem>();
+    EXPECT_EQ(world.GetSystem<SecondSystem>(), derived) << "the first added wins";
+    EXPECT_EQ(world.GetSystem<DerivedSystem>(), derived);
+    EXPECT_EQ(world.GetSystems<SecondSystem>().size(), 2u);
+    EXPECT_NE(second, nullptr);
+    World other; // another world keeps its own answers
+    EXPECT_EQ(other.GetSystem<FirstSystem>(), nullptr);
+    EXPECT_EQ(world.GetSystem<FirstSystem>(), first);
+}
+
 } // namespace

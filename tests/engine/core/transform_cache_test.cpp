@@ -4,8 +4,10 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 
 using namespace engine;
 
@@ -86,6 +88,18 @@ TEST(TransformCache, AChangeUpTheChainShowsInTheNextRead) {
         {"leaf moved under another parent, world kept",
          [](Chain& c) { c.leaf->SetParent(c.other, true); }},
         {"middle made a root", [](Chain& c) { c.mid->SetParent(nullptr, false); }},
+        {"leaf read under its new parent, then that parent moved",
+         [](Chain& c) {
+             c.leaf->SetParent(c.other, false);
+             c.leaf->transform().localToWorld();
+             c.leaf->transform().rotation();
+             c.other->transform().setLocalEulerAngles({0, 0, 50});
+         }},
+        {"middle read, then the top moved",
+         [](Chain& c) {
+             c.mid->transform().localToWorld();
+             c.top->transform().setLocalPosition({-3, 0, 2});
+         }},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -100,4 +114,38 @@ TEST(TransformCache, AChangeUpTheChainShowsInTheNextRead) {
         ExpectSame(warm.leaf->transform(), cold.leaf->transform());
         ExpectSame(warm.mid->transform(), cold.mid->transform());
     }
+}
+
+// The stamp moves with every change up its own chain and with nothing else, so a
+// reader that compares stamps never misses a change and skips the others' moves.
+TEST(TransformCache, StampMovesOnlyWithItsOwnChain) {
+    World w;
+    Chain c = Make(w);
+    std::uint64_t seen = c.leaf->transform().stamp();
+    c.other->transform().setLocalPosition({9, 9, 9});
+    c.leaf->transform().position();
+    EXPECT_EQ(c.leaf->transform().stamp(), seen) << "an unrelated move";
+    const std::function<void()> changes[] = {
+        [&] {
+            c.top->transform().setLocalScale({2, 2, 2});
+        },
+        [&] {
+            c.mid->transform().Rotate({0, 0, 5});
+        },
+        [&] {
+            c.leaf->transform().setPosition({1, 1, 1});
+        },
+        [&] { c.mid->SetParent(c.other, true); },
+        [&] {
+            c.other->transform().setLocalPosition({0, 1, 0});
+        }, // the new top
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        changes[i]();
+        EXPECT_NE(c.leaf->transform().stamp(), seen);
+        seen = c.leaf->transform().stamp();
+    }
+    c.top->transform().setLocalPosition({7, 0, 0}); // no longer above the leaf
+    EXPECT_EQ(c.leaf->transform().stamp(), seen);
 }

@@ -4,6 +4,8 @@
 
 #include "engine/log/log.h"
 
+#include <functional>
+
 using namespace engine;
 using namespace physics_test;
 
@@ -181,6 +183,54 @@ TEST_F(Queries2D, MovingAStaticColliderByItsTransformMovesIt) {
     Steps(1);
     EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {-1, 0}).collider), "wall");
     EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {1, 0}).collider), "zone");
+}
+
+// A collider follows changes made only to a parent without physics, after steps
+// in which nothing moved: the step must see them through the parent chain.
+TEST_F(Physics2DTest, ACollidersShapeFollowsItsParentsChanges) {
+    const struct {
+        const char* name;
+        std::function<void(Object& holder, Object& wall, Object& other)> change;
+        glm::vec2 inside, outside;
+    } cases[] = {
+        {"parent moved",
+         [](Object& h, Object&, Object&) {
+             h.transform().setPosition({5, 0, 0});
+         },
+         {7, 0},
+         {2, 0}},
+        {"parent turned",
+         [](Object& h, Object&, Object&) {
+             h.transform().setLocalEulerAngles({0, 0, 90});
+         },
+         {0, 2},
+         {2, 0}},
+        {"parent scaled",
+         [](Object& h, Object&, Object&) {
+             h.transform().setLocalScale({3, 3, 1});
+         },
+         {7.2f, 0},
+         {2, 0}},
+        {"moved under another parent",
+         [](Object&, Object& w, Object& o) { w.SetParent(&o, false); },
+         {-8, 0},
+         {2, 0}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Scene2D s;
+        Object* holder = s.world.CreateObject("holder");
+        Object* other = s.world.CreateObject("other");
+        other->transform().setPosition({-10, 0, 0});
+        Object* wall = s.Box("wall", {2, 0}, {1, 1}, Body::None);
+        wall->SetParent(holder, true);
+        s.Steps(3);
+        ASSERT_NE(Physics2D::OverlapPoint({2, 0}), nullptr);
+        k.change(*holder, *wall, *other);
+        s.Steps(1);
+        EXPECT_NE(Physics2D::OverlapPoint(k.inside), nullptr);
+        EXPECT_EQ(Physics2D::OverlapPoint(k.outside), nullptr);
+    }
 }
 
 TEST_F(Physics2DTest, ConcaveAndEdgeShapes) {

@@ -1,5 +1,6 @@
 #include "ui_fixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -120,6 +121,12 @@ TEST_F(ListsTest, EachKindOfChangeRebuildsAndHitsMatchAFullBuild) {
          [&] {
              ui->SetScreenSize({720, 1280});
          }},
+        {"scaler reference",
+         [&] {
+             canvas->GetComponent<CanvasScaler>()->referenceResolution = {540, 960};
+         }},
+        {"scaler disabled", [&] { canvas->GetComponent<CanvasScaler>()->setEnabled(false); }},
+        {"root canvas disabled", [&] { canvas->setEnabled(false); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,6 +142,23 @@ TEST_F(ListsTest, EachKindOfChangeRebuildsAndHitsMatchAFullBuild) {
         ui->SetDirty();
         EXPECT_EQ(Probe(), now);
     }
+}
+
+// Between frames nothing else tells the lists that an object was queued for
+// destruction: a query right after must already miss it, as after the frame.
+TEST_F(ListsTest, AnObjectQueuedForDestructionIsMissedAtOnce) {
+    glm::vec2 p{-1};
+    for (float x = 20; x < 1080 && p.x < 0; x += 60)
+        for (float y = 20; y < 1920 && p.x < 0; y += 60)
+            if (const auto hits = Hits({x, y}); std::count(hits.begin(), hits.end(), "aImage"))
+                p = {x, y};
+    ASSERT_GE(p.x, 0) << "somewhere a's image is hit";
+    std::vector<std::string> without = Hits(p);
+    std::erase(without, "aImage");
+    world.Destroy(&a->object());
+    EXPECT_EQ(Hits(p), without);
+    Frame();
+    EXPECT_EQ(Hits(p), without);
 }
 
 TEST_F(ListsTest, HeadlessLayoutReachesTransformsWithoutLists) {
