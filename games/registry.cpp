@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "games/arcade/archery/register.h"
+#include "games/arcade/king-of-the-yard/register.h"
 #include "games/arcade/paint-the-floor/register.h"
 #include "games/arcade/robot-trap/register.h"
 #include "games/arcade/table-push/register.h"
@@ -68,6 +69,7 @@ constexpr GameRow kRows[] = {
     {"Sumo", "Sumo", &RegisterSumo},
     {"Tanks", "Tanks", &RegisterTanks},
     {"RobotTrap", "RobotTrap", &RegisterRobotTrap},
+    {"KingOfTheYard", "KingOfTheYard", &RegisterKingOfTheYard},
     {"TablePush", "TablePush", &RegisterTablePush},
     // The four finger chooser tools share one record and one register function.
     {"FingerChooserClassic", "FingerChooser", &RegisterFingerChooser},
