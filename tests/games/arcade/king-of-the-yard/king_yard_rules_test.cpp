@@ -7,6 +7,7 @@
 #include "games/arcade/king-of-the-yard/king_yard_pickups.h"
 
 #include "engine/core/object.h"
+#include "engine/core/time.h"
 #include "engine/random/random.h"
 
 #include <glm/geometric.hpp>
@@ -104,7 +105,8 @@ TEST_F(YardRules, NobodyWearingTheCrownMeansABumpChangesNothing) {
     red->Bump(*blue);
     EXPECT_FALSE(red->hasCrown || blue->hasCrown);
     EXPECT_TRUE(red->canSwitchCrown);
-    EXPECT_EQ(red->stunCountdown + blue->stunCountdown, 0.0f);
+    EXPECT_LE(red->stunCountdown, 0.0f);
+    EXPECT_LE(blue->stunCountdown, 0.0f);
 }
 
 // A stun while stunned renews the time only: no second push.
@@ -125,8 +127,9 @@ TEST_F(YardRules, AStunWhileStunnedOnlyRenewsItsTime) {
         auto* rb = red->GetComponent<engine::Rigidbody2D>();
         EXPECT_FLOAT_EQ(red->stunCountdown, 1.0f);
         EXPECT_NEAR(glm::length(rb->velocity()), c.speedAfter, 1e-4f);
-        if (c.speedAfter > 0)
+        if (c.speedAfter > 0) {
             EXPECT_GT(rb->velocity().x, 0.0f) << "away from the source";
+        }
         Leave(game);
     }
 }
@@ -254,9 +257,15 @@ TEST_F(YardRules, TheBotsLevelSetsHowOftenItHeadsForTheCrown) {
         Run(4.0f);
         auto* bot = Runner(false)->GetComponent<KingYardBotControl>();
         ASSERT_NE(bot, nullptr);
+        // Standing still with the crown on the ground, so the goal stays where it is.
+        for (CharacterControlBase* c : game->GetComponentsInChildren<CharacterControlBase>())
+            c->isControl = false;
+        Stand(false, {3.0f, 4.5f});
+        game->Find("KingYardCrown")->SetActive(true);
         const glm::vec3 self = Runner(false)->transform().position();
         const glm::vec3 crown = game->Find("KingYardCrown")->transform().position();
         const glm::vec2 toCrown = glm::normalize(glm::vec2(crown - self));
+        ASSERT_GT(glm::dot(bot->Goal(*Runner(false)), toCrown), 0.9999f);
         int aimed = 0;
         const int draws = 400;
         for (int i = 0; i < draws; ++i) {
@@ -295,10 +304,11 @@ TEST_F(YardRules, TheFirstToTheTargetWinsAndABotWinOffersTheRevive) {
         EXPECT_EQ(Count("end P1") + Count("end P2"), 0) << "one short of the target";
         gm->ModifyScore(c.redScores ? GamePlayer::P1 : GamePlayer::P2, 1, false);
         Run(0.1f);
-        if (c.end)
+        if (c.end) {
             EXPECT_EQ(Count(c.end), 1);
-        else
+        } else {
             EXPECT_EQ(offers, std::vector<std::string>{KingYardConfig().revivalText});
+        }
         Leave(game);
         rec.events.clear();
     }
@@ -312,6 +322,7 @@ TEST_F(YardRules, ReviveSetsTheBotBackToTheStartAndPlayGoesOn) {
     ASSERT_FALSE(offers.empty());
     gm->ModifyScore(GamePlayer::P1, 5, false);
     hub->RevivalBotModeCompletedFunc.Invoke();
+    engine::Time::setTimeScale(1.0f); // as the closing offer leaves it
     Run(0.1f);
     EXPECT_EQ(Score(false), KingYardConfig().startScore);
     EXPECT_EQ(Score(true), 5) << "red keeps its points";
