@@ -26,15 +26,19 @@ void KingYardBotControl::InitBot(bool enableBot, BotState difficulty) {
     BotControlBase::InitBot(enableBot, difficulty);
 }
 
-glm::vec2 KingYardBotControl::Goal(const KingYardCharacter& self) const {
+glm::vec2 KingYardGoal(const KingYardCharacter& self, const engine::Object* crownPickup,
+                       const KingYardCharacter* rival) {
     const glm::vec2 at = Flat(self.transform().position());
-    if (const engine::Object* c = crownPickup.get(); c && c->activeInHierarchy())
-        return Unit(Flat(c->transform().position()) - at);
-    const KingYardCharacter* other = rival.get();
-    if (!other)
+    if (crownPickup && crownPickup->activeInHierarchy())
+        return Unit(Flat(crownPickup->transform().position()) - at);
+    if (!rival)
         return {0.0f, 0.0f};
-    const glm::vec2 toRival = Flat(other->transform().position()) - at;
+    const glm::vec2 toRival = Flat(rival->transform().position()) - at;
     return Unit(self.hasCrown ? -toRival : toRival);
+}
+
+glm::vec2 KingYardBotControl::Goal(const KingYardCharacter& self) const {
+    return KingYardGoal(self, crownPickup.get(), rival.get());
 }
 
 std::any KingYardBotControl::GetInput() {

@@ -13,6 +13,12 @@
 
 class KingYardCharacter;
 
+// Where a runner at `self` wants to go, as a unit direction: to the crown while it
+// lies in the yard, else to the wearer, or away from the rival while wearing it.
+// Zero when there is no goal.
+glm::vec2 KingYardGoal(const KingYardCharacter& self, const engine::Object* crownPickup,
+                       const KingYardCharacter* rival);
+
 class KingYardBotControl : public BotControlBase {
 public:
     float changeDirectionInterval = 2.0f;

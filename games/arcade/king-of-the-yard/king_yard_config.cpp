@@ -30,7 +30,7 @@ bool TwoDistinct(const std::vector<glm::vec2>& spots) {
 KingYardConfig::KingYardConfig() {
     drinkSpawns = {{-3.2f, 3.6f}, {3.2f, 3.6f},  {-3.2f, -3.6f}, {3.2f, -3.6f},
                    {0.0f, 2.6f},  {0.0f, -2.6f}, {-3.6f, 0.0f},  {3.6f, 0.0f}};
-    mudPatches = {{-2.4f, 1.4f}, {2.4f, -1.4f}};
+    mudPatches = {{-1.9f, 1.5f}, {1.9f, -1.5f}};
 }
 
 KingYardConfig KingYardConfig::Load() {

@@ -15,7 +15,7 @@ class RecordReader;
 
 struct KingYardConfig {
     float cameraSize = 9.6f;        // half the view height
-    glm::vec2 yardHalf{4.8f, 5.8f}; // the lawn inside the fences
+    glm::vec2 yardHalf{3.8f, 5.8f}; // the lawn inside the fences, clear of the bar's panels
 
     int startScore = 0;
     int scoreToWinOrLose = 30;
@@ -40,8 +40,8 @@ struct KingYardConfig {
     std::vector<glm::vec2> mudPatches;
     float mudRadius = 1.0f;
 
-    glm::vec2 mowerTopLeft{-4.0f, 5.0f};
-    glm::vec2 mowerBottomRight{4.0f, -5.0f};
+    glm::vec2 mowerTopLeft{-3.2f, 5.0f};
+    glm::vec2 mowerBottomRight{3.2f, -5.0f};
     float mowerSpeed = 1.6f;
     glm::vec2 mowerSize{1.1f, 0.9f};
 

@@ -1,10 +1,12 @@
 #include "games/arcade/king-of-the-yard/register.h"
 
+#include "games/common/bob_clips.h"
 #include "games/common/build_helpers.h"
 #include "games/common/camera_kit.h"
 #include "games/common/field_bodies.h"
 #include "games/common/particle_burst.h"
 #include "games/common/portrait.h"
+#include "games/common/side_stick.h"
 #include "games/common/soft_shapes.h"
 #include "games/common/tints.h"
 
@@ -22,12 +24,15 @@
 #include "engine/anim/anim_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/input/monkey_target.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/make.h"
 
+#include <glm/geometric.hpp>
+#include <optional>
 #include <string>
 
 namespace {
@@ -59,22 +64,8 @@ enum Order {
 
 // Running bobs the body; standing keeps it still.
 std::shared_ptr<const engine::AnimClipSet> RunnerClips() {
-    static const std::shared_ptr<const engine::AnimClipSet> clips = [] {
-        auto set = std::make_shared<engine::AnimClipSet>();
-        engine::AnimClip run{king_yard::kRunClip, true, 0.28f, {}, {}};
-        engine::AnimTrack bob{"Body", "localScale", {}};
-        bob.curve.AddKey(0.0f, {1, 1, 1, 0});
-        bob.curve.AddKey(0.14f, {1.1f, 0.92f, 1, 0});
-        bob.curve.AddKey(0.28f, {1, 1, 1, 0});
-        run.tracks.push_back(std::move(bob));
-        engine::AnimClip idle{king_yard::kIdleClip, true, 1.0f, {}, {}};
-        engine::AnimTrack still{"Body", "localScale", {}};
-        still.curve.AddKey(0.0f, {1, 1, 1, 0});
-        idle.tracks.push_back(std::move(still));
-        set->Add(std::move(run));
-        set->Add(std::move(idle));
-        return set;
-    }();
+    static const std::shared_ptr<const engine::AnimClipSet> clips =
+        games::BobClips(king_yard::kRunClip, king_yard::kIdleClip, 0.28f, {1.1f, 0.92f});
     return clips;
 }
 
@@ -275,17 +266,18 @@ KingYardCharacter* BuildRunner(engine::World& world, engine::Object& root, const
     return ch;
 }
 
+float BandPixels(const KingYardConfig& c) {
+    return (c.cameraSize - c.yardHalf.y) / (2 * c.cameraSize) * games::kScreen.y;
+}
+
 engine::Handle<engine::Object> Stick(engine::Object& canvas, KingYardCharacter& runner, bool red,
                                      const KingYardConfig& c) {
+    const float band = BandPixels(c);
     engine::ui::Joystick* stick =
-        engine::ui::MakeJoystick(canvas, red ? "JoystickRed" : "JoystickBlue", 300.0f);
+        games::EndStick(canvas, red ? "JoystickRed" : "JoystickBlue", !red, 300.0f, band);
     auto* control = runner.object().AddComponent<PlayerControlJoystick>();
     if (!stick)
         return {};
-    auto& rect = engine::ui::RectOf(stick->object());
-    rect.anchorMin = rect.anchorMax = red ? glm::vec2(0.5f, 0.0f) : glm::vec2(0.5f, 1.0f);
-    const float band = (c.cameraSize - c.yardHalf.y) / (2 * c.cameraSize) * games::kScreen.y;
-    rect.anchoredPosition = {0.0f, (red ? 1 : -1) * band / 2};
     control->joystick = stick->handleAs<engine::ui::Joystick>();
     return stick->object().handle();
 }
@@ -308,7 +300,7 @@ void BuildKingOfTheYard(engine::World& world, engine::Object& root, const KingYa
     KingYardCharacter* blue = BuildRunner(world, root, c, false);
 
     engine::ui::Canvas* canvas = engine::ui::MakeCanvas(world, "KingYardCanvas", 0, &root);
-    Stick(canvas->object(), *red, true, c);
+    engine::Handle<engine::Object> redStick = Stick(canvas->object(), *red, true, c);
     engine::Handle<engine::Object> blueStick = Stick(canvas->object(), *blue, false, c);
     auto* bot = blue->object().AddComponent<KingYardBotControl>();
     bot->humanStick = blueStick;
@@ -316,6 +308,30 @@ void BuildKingOfTheYard(engine::World& world, engine::Object& root, const KingYa
     bot->aimChance = c.botAim;
     bot->crownPickup = crown->handle();
     bot->rival = red->handleAs<KingYardCharacter>();
+
+    // Random fingers seldom steer a runner to the crown or its wearer, and the match
+    // has no clock: headless fingers are shown each held stick pulled toward the
+    // runner's goal.
+    const float band = BandPixels(c);
+    for (KingYardCharacter* runner : {red, blue}) {
+        const bool top = runner == blue;
+        engine::Object* mark = Child(world, root, top ? "BlueStickMark" : "RedStickMark");
+        mark->AddComponent<engine::MonkeyTarget>()->setEnabled(false);
+        auto* aim = mark->AddComponent<games::StickMark>();
+        aim->stickCentre = {games::kScreen.x / 2, top ? games::kScreen.y - band / 2 : band / 2};
+        aim->stickRadius = 150.0f;
+        aim->pull = [self = runner->handleAs<KingYardCharacter>(),
+                     rival = (top ? red : blue)->handleAs<KingYardCharacter>(),
+                     stick = top ? blueStick : redStick,
+                     crown = crown->handle()]() -> std::optional<glm::vec2> {
+            const KingYardCharacter* me = self.get();
+            const engine::Object* s = stick.get();
+            if (!me || !s || !s->activeInHierarchy())
+                return std::nullopt;
+            const glm::vec2 way = KingYardGoal(*me, crown.get(), rival.get());
+            return glm::length(way) > 0.0f ? std::optional<glm::vec2>(way) : std::nullopt;
+        };
+    }
 
     engine::Object* managerObj = Child(world, root, "GameManager");
     auto* manager = managerObj->AddComponent<BasicGameManager>();
