@@ -5,6 +5,7 @@
 #include "games/arcade/archery/register.h"
 #include "games/arcade/fata-cannons/register.h"
 #include "games/arcade/fireworks/register.h"
+#include "games/arcade/king-of-the-yard/register.h"
 #include "games/arcade/knife-target/register.h"
 #include "games/arcade/paint-the-floor/register.h"
 #include "games/arcade/robot-trap/register.h"
@@ -85,6 +86,7 @@ constexpr GameRow kRows[] = {
     {"Sumo", "Sumo", &RegisterSumo},
     {"Tanks", "Tanks", &RegisterTanks},
     {"RobotTrap", "RobotTrap", &RegisterRobotTrap},
+    {"KingOfTheYard", "KingOfTheYard", &RegisterKingOfTheYard},
     {"TablePush", "TablePush", &RegisterTablePush},
     // The four finger chooser tools share one record and one register function.
     {"FingerChooserClassic", "FingerChooser", &RegisterFingerChooser},

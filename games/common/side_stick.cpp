@@ -17,6 +17,17 @@ glm::vec2 SideStickCentre(bool top, float inset) {
     return top ? glm::vec2(inset, kScreen.y - inset) : glm::vec2(kScreen.x - inset, inset);
 }
 
+engine::ui::Joystick* EndStick(engine::Object& canvas, const std::string& name, bool top,
+                               float diameter, float bandPixels) {
+    engine::ui::Joystick* stick = engine::ui::MakeJoystick(canvas, name, diameter);
+    if (!stick)
+        return nullptr;
+    auto& rect = engine::ui::RectOf(stick->object());
+    rect.anchorMin = rect.anchorMax = top ? glm::vec2(0.5f, 1.0f) : glm::vec2(0.5f, 0.0f);
+    rect.anchoredPosition = {0.0f, (top ? -1 : 1) * bandPixels / 2};
+    return stick;
+}
+
 engine::ui::Joystick* SideStick(engine::Object& canvas, const std::string& name, bool top,
                                 float diameter, float inset, glm::vec4 team) {
     engine::ui::Joystick* stick = engine::ui::MakeJoystick(canvas, name, diameter);

@@ -22,7 +22,11 @@ namespace games {
 
 engine::ui::Joystick* SideStick(engine::Object& canvas, const std::string& name, bool top,
                                 float diameter, float inset, glm::vec4 team);
-// The centre of that stick on the 1080 x 1920 screen.
+// A stick centred across the screen in the middle of a player's end band, the
+// strip of `bandPixels` at his edge that the field leaves clear.
+engine::ui::Joystick* EndStick(engine::Object& canvas, const std::string& name, bool top,
+                               float diameter, float bandPixels);
+// The centre of the side stick on the 1080 x 1920 screen.
 glm::vec2 SideStickCentre(bool top, float inset);
 
 // Random pulls seldom steer a piece to the ball, and a game without a clock would

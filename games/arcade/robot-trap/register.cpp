@@ -4,6 +4,7 @@
 #include "games/common/camera_kit.h"
 #include "games/common/particle_burst.h"
 #include "games/common/portrait.h"
+#include "games/common/side_stick.h"
 #include "games/common/soft_shapes.h"
 #include "games/common/tints.h"
 
@@ -349,15 +350,12 @@ RobotTrapManager::Slots Slots(engine::World& world, engine::Object& parent,
 
 engine::Handle<engine::Object> Stick(engine::Object& canvas, const Robot& robot, bool red,
                                      const RobotTrapConfig& c) {
+    const float band = (c.cameraSize - c.arenaHalf.y) / (2 * c.cameraSize) * games::kScreen.y;
     engine::ui::Joystick* stick =
-        engine::ui::MakeJoystick(canvas, red ? "JoystickRed" : "JoystickBlue", 300.0f);
+        games::EndStick(canvas, red ? "JoystickRed" : "JoystickBlue", !red, 300.0f, band);
     auto* control = robot.object->AddComponent<PlayerControlJoystick>();
     if (!stick)
         return {};
-    auto& rect = engine::ui::RectOf(stick->object());
-    rect.anchorMin = rect.anchorMax = red ? glm::vec2(0.5f, 0.0f) : glm::vec2(0.5f, 1.0f);
-    const float band = (c.cameraSize - c.arenaHalf.y) / (2 * c.cameraSize) * games::kScreen.y;
-    rect.anchoredPosition = {0.0f, (red ? 1 : -1) * band / 2};
     control->joystick = stick->handleAs<engine::ui::Joystick>();
     return stick->object().handle();
 }

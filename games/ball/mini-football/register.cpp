@@ -1,5 +1,6 @@
 #include "games/ball/mini-football/register.h"
 
+#include "games/common/bob_clips.h"
 #include "games/common/build_helpers.h"
 #include "games/common/camera_kit.h"
 #include "games/common/field_bodies.h"
@@ -61,22 +62,8 @@ enum Order {
 
 // Running bobs the shirt; standing keeps it still.
 std::shared_ptr<const engine::AnimClipSet> FootballerClips() {
-    static const std::shared_ptr<const engine::AnimClipSet> clips = [] {
-        auto set = std::make_shared<engine::AnimClipSet>();
-        engine::AnimClip run{mini_football::kRunClip, true, 0.3f, {}, {}};
-        engine::AnimTrack bob{"Body", "localScale", {}};
-        bob.curve.AddKey(0.0f, {1, 1, 1, 0});
-        bob.curve.AddKey(0.15f, {1.08f, 0.94f, 1, 0});
-        bob.curve.AddKey(0.3f, {1, 1, 1, 0});
-        run.tracks.push_back(std::move(bob));
-        engine::AnimClip idle{mini_football::kIdleClip, true, 1.0f, {}, {}};
-        engine::AnimTrack still{"Body", "localScale", {}};
-        still.curve.AddKey(0.0f, {1, 1, 1, 0});
-        idle.tracks.push_back(std::move(still));
-        set->Add(std::move(run));
-        set->Add(std::move(idle));
-        return set;
-    }();
+    static const std::shared_ptr<const engine::AnimClipSet> clips =
+        games::BobClips(mini_football::kRunClip, mini_football::kIdleClip, 0.3f, {1.08f, 0.94f});
     return clips;
 }
 
