@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "games/arcade/archery/register.h"
+#include "games/arcade/frozen-beaks/register.h"
 #include "games/arcade/paint-the-floor/register.h"
 #include "games/arcade/robot-trap/register.h"
 #include "games/arcade/table-push/register.h"
@@ -77,6 +78,7 @@ constexpr GameRow kRows[] = {
     {"SpinWheel", "SpinWheel", &RegisterSpinWheel},
     {"Archery", "Archery", &RegisterArchery},
     {"PaintTheFloor", "PaintTheFloor", &RegisterPaintTheFloor},
+    {"FrozenBeaks", "FrozenBeaks", &RegisterFrozenBeaks},
     {"MiniGolf", "MiniGolf", &RegisterMiniGolf},
     {"CornHole", "CornHole", &RegisterCornHole},
     {"CrabVolley", "CrabVolley", &RegisterCrabVolley},

@@ -55,6 +55,8 @@ void FloatingJoystick::Update() {
         input_ = glm::vec2(0.0f);
         Show(true);
         Place(origin_);
+        if (onDown)
+            onDown();
         return;
     }
 }
@@ -64,7 +66,10 @@ void FloatingJoystick::OnDisable() {
 }
 
 void FloatingJoystick::Release() {
+    const bool held = finger_ >= 0;
     finger_ = -1;
+    if (held && onUp)
+        onUp();
     input_ = glm::vec2(0.0f);
     Show(false);
 }

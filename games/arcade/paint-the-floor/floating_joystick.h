@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
+#include <functional>
 #include <glm/vec2.hpp>
 
 namespace engine {
@@ -23,6 +24,10 @@ public:
     engine::Handle<engine::Camera> camera;
     engine::Handle<engine::Object> ring;
     engine::Handle<engine::Object> knob;
+    // Raised when a finger takes the stick, and when it lets go while the values
+    // still hold the last direction (they are cleared right after).
+    std::function<void()> onDown;
+    std::function<void()> onUp;
 
     float Horizontal() const { return input_.x; }
     float Vertical() const { return input_.y; }
