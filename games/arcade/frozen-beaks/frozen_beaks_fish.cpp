@@ -70,9 +70,12 @@ void FrozenBeaksPoolPesci::PickLanding() {
         finalPos.y = d.y * 2.6f;
 }
 
-void FrozenBeaksPoolPesci::Hide(glm::vec3 posGoTo, std::function<void()> callback) {
+void FrozenBeaksPoolPesci::Hide(glm::vec3 posGoTo, std::function<void()> callback, const void* by) {
+    if (phase_ == Phase::Hiding && by && by == eater_)
+        return;
     if (phase_ != Phase::Hiding)
         PlaySound("FishEaten");
+    eater_ = by;
     phase_ = Phase::Hiding;
     t_ = 0.0f;
     hideFrom_ = transform().position();

@@ -21,8 +21,9 @@ public:
 
     void Showing();
     // Eaten: shrinks into `posGoTo` over timeHide, then is destroyed and `callback`
-    // runs. A later eater takes the fish over and only its callback runs.
-    void Hide(glm::vec3 posGoTo, std::function<void()> callback);
+    // runs. A later eater (another `by`) takes the fish over and only its callback
+    // runs; the same eater touching it again changes nothing.
+    void Hide(glm::vec3 posGoTo, std::function<void()> callback, const void* by = nullptr);
     bool CanCollected() const { return canCollected; }
     bool hiding() const { return phase_ == Phase::Hiding; }
     static bool IsOutAround2Dot5FromZero(glm::vec3 pos);
@@ -44,4 +45,5 @@ private:
     glm::vec3 hideFrom_{0.0f};
     glm::vec3 hideTo_{0.0f};
     std::function<void()> callback_;
+    const void* eater_ = nullptr;
 };

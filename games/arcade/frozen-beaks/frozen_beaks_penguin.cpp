@@ -248,15 +248,14 @@ void FrozenBeaksPinguino::CheckLimitPos() {
         glm::vec2 ray;
     };
     const glm::vec2 p = Xy(transform().position());
-    const glm::vec2 heading = Xy(forwardPosition) - p;
     const Side sides[] = {{p.x < limits.minX, {-1, 0}},
                           {p.x > limits.maxX, {1, 0}},
                           {p.y < limits.minY, {0, -1}},
                           {p.y > limits.maxY, {0, 1}}};
     for (const Side& s : sides) {
         // Only a penguin still heading into the wall turns: one already turned
-        // away would otherwise turn back on the next frame beyond the limit.
-        if (!s.beyond || glm::dot(heading, s.ray) <= 0.0f)
+        // away (on this frame by another wall, or on the last one) would turn back.
+        if (!s.beyond || glm::dot(Xy(forwardPosition) - p, s.ray) <= 0.0f)
             continue;
         const engine::RaycastHit2D hit =
             engine::Physics2D::Raycast(p, s.ray, kWallRay, layerMaskHitWall);
@@ -268,15 +267,19 @@ void FrozenBeaksPinguino::CheckLimitPos() {
 void FrozenBeaksPinguino::ChangeRotationFlying(glm::vec2 aim, glm::vec2 normal) {
     if (stateMoving != State::Flying && !(stateMoving == State::Walking && autoWalking))
         return;
-    const engine::Object* mouth = Mouth.get();
-    const glm::vec2 from = Xy(mouth ? mouth->transform().position() : transform().position());
-    const glm::vec2 d = aim - from;
+    const glm::vec2 p = Xy(transform().position());
+    // Mirrored is the way the penguin goes; the aim from the beak to a point level
+    // with it behind the wall stands in only when it has no heading.
+    glm::vec2 d = Xy(forwardPosition) - p;
+    if (glm::length(d) < 1e-5f) {
+        const engine::Object* mouth = Mouth.get();
+        d = aim - Xy(mouth ? mouth->transform().position() : transform().position());
+    }
     const float len = glm::length(d);
     const glm::vec2 u = len > 1e-5f ? d / len : glm::vec2(0.0f);
-    const glm::vec2 p = Xy(transform().position());
     const bool corner = frozen_beaks::NearCorner(p, limits, kCornerRange);
     const bool zAtZero = std::abs(FacingZ()) == 0.0f || std::abs(FacingZ()) == 360.0f;
-    const glm::vec2 heading = frozen_beaks::Rebound(u, normal, Facing(), corner, zAtZero);
+    const glm::vec2 heading = frozen_beaks::Rebound(u, normal, u, corner, zAtZero);
     forwardPosition = glm::vec3(p + heading * 60.0f, 0.0f);
     if (stateMoving == State::Flying) {
         if (!effectRunning_)
@@ -338,12 +341,15 @@ void FrozenBeaksPinguino::TryEat(engine::Collider2D& other) {
     const engine::Object* mouth = Mouth.get();
     const glm::vec3 beak = mouth ? mouth->transform().position() : transform().position();
     auto self = handleAs<FrozenBeaksPinguino>();
-    fish->Hide(beak, [self] {
-        FrozenBeaksPinguino* p = self.get();
-        FrozenBeaksGameController* c = FrozenBeaksGameController::Instance();
-        if (p && c)
-            c->UpdateScore(p->gamePlayer, 1);
-    });
+    fish->Hide(
+        beak,
+        [self] {
+            FrozenBeaksPinguino* p = self.get();
+            FrozenBeaksGameController* c = FrozenBeaksGameController::Instance();
+            if (p && c)
+                c->UpdateScore(p->gamePlayer, 1);
+        },
+        this);
 }
 
 engine::Routine FrozenBeaksPinguino::EnumFalling() {
