@@ -17,9 +17,9 @@ struct FrozenBeaksConfig {
     float cameraSize = 15.6f;         // half the view height
     glm::vec2 wallInner{8.3f, 15.2f}; // inner faces of the side and end walls
     float wallThickness = 2.0f;
-    float penguinRadius = 0.5f;
+    float penguinRadius = 0.65f;
     float startY = 11.0f; // red at -startY, blue at +startY
-    float edgeY = 12.6f;  // where a fallen penguin comes back in (2 further out)
+    float edgeY = 12.4f;  // where a fallen penguin comes back in (2 further out)
     float speedFlying = 12.0f;
     float speedMoving = 3.0f;
     float rotationSpeed = 1000.0f;
