@@ -111,29 +111,6 @@ void BuildRink(engine::World& world, engine::Object& root, const FrozenBeaksConf
 
 // ---- penguins ------------------------------------------------------------------
 
-FloatingJoystick* BuildJoystick(engine::World& world, engine::Object& root, std::string name,
-                                bool top, glm::vec4 colour, engine::Camera* camera,
-                                const FrozenBeaksConfig& c) {
-    engine::Object* o = Child(world, root, std::move(name), {0, 0});
-    auto* stick = o->AddComponent<FloatingJoystick>();
-    const games::ScreenHalf area = games::HalfOfScreen(top, engine::Camera::ScreenSize());
-    stick->areaMin = area.min;
-    stick->areaMax = area.max;
-    stick->radius = c.joystickRadius;
-    stick->camera = camera->handleAs<engine::Camera>();
-    const float unitsPerPixel = 2.0f * camera->orthographicSize / camera->pixelRect().h;
-    const float ring = 2.0f * c.joystickRadius * unitsPerPixel;
-    stick->ring = Sprite(world, *o, "Ring", {0, 0}, glm::vec2(ring),
-                         engine::Sprite2D::Ring(0.08f * ring), {1, 1, 1, 0.7f}, kStickRing)
-                      ->object()
-                      .handle();
-    stick->knob = Sprite(world, *o, "Knob", {0, 0}, glm::vec2(0.42f * ring),
-                         engine::Sprite2D::Circle(), glm::vec4(glm::vec3(colour), 0.8f), kStickKnob)
-                      ->object()
-                      .handle();
-    return stick;
-}
-
 FrozenBeaksPinguino* BuildPenguin(engine::World& world, engine::Object& root, bool red,
                                   const FrozenBeaksConfig& c) {
     const float side = red ? -1.0f : 1.0f;
@@ -254,11 +231,15 @@ void BuildFrozenBeaks(engine::World& world, engine::Object& root, const FrozenBe
 
     FrozenBeaksPinguino* red = BuildPenguin(world, root, true, c);
     FrozenBeaksPinguino* blue = BuildPenguin(world, root, false, c);
-    red->floatingJoystick = BuildJoystick(world, root, "RedJoystick", false, c.redColour, camera, c)
-                                ->handleAs<FloatingJoystick>();
-    blue->floatingJoystick =
-        BuildJoystick(world, root, "BlueJoystick", true, c.blueColour, camera, c)
-            ->handleAs<FloatingJoystick>();
+    for (FrozenBeaksPinguino* p : {red, blue}) {
+        const bool top = p == blue;
+        const glm::vec4 tint(glm::vec3(top ? c.blueColour : c.redColour), 0.8f);
+        p->floatingJoystick =
+            AddFloatingJoystick(world, root, top ? "BlueJoystick" : "RedJoystick", top, *camera,
+                                c.joystickRadius, engine::Sprite2D::Circle(), tint, kStickRing,
+                                kStickKnob)
+                ->handleAs<FloatingJoystick>();
+    }
 
     engine::ui::Button* button =
         games::ContinueButton(world, root, "FrozenBeaksCanvas", "btnContinue");
