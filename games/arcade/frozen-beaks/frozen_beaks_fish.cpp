@@ -27,7 +27,7 @@ void PlaySound(const char* name) {
         a->Play(name);
 }
 
-float Smooth01(float t) {
+float Clamp01(float t) {
     return glm::clamp(t, 0.0f, 1.0f);
 }
 
@@ -93,13 +93,13 @@ void FrozenBeaksPoolPesci::Update() {
     case Phase::Arc:
     case Phase::Settle: {
         const float flight = timeShowing * 1.5f;
-        const float a = Smooth01(t_ / flight);
+        const float a = Clamp01(t_ / flight);
         const glm::vec3 ground = startingPos + (finalPos - startingPos) * a;
         tr.setPosition(ground + glm::vec3(0.0f, kArcHeight * std::sin(3.14159265f * a), 0.0f));
         if (engine::Object* s = ShadowTransform.get())
             s->transform().setPosition(ground + kShadowOffset * a);
-        const float grow = Smooth01(t_ / timeShowing);
-        const float settle = Smooth01((t_ - timeShowing) / timeShowing);
+        const float grow = Clamp01(t_ / timeShowing);
+        const float settle = Clamp01((t_ - timeShowing) / timeShowing);
         const float scale = t_ < timeShowing ? kStartScale + (kShowScale - kStartScale) * grow
                                              : kShowScale + (1.0f - kShowScale) * settle;
         tr.setLocalScale(glm::vec3(scale));
@@ -119,7 +119,7 @@ void FrozenBeaksPoolPesci::Update() {
         StepIdle();
         return;
     case Phase::Hiding: {
-        const float k = Smooth01(t_ / timeHide);
+        const float k = Clamp01(t_ / timeHide);
         tr.setPosition(hideFrom_ + (hideTo_ - hideFrom_) * k);
         tr.setLocalScale(glm::vec3(1.0f - k) * kHopScale);
         if (engine::Object* s = ShadowTransform.get())

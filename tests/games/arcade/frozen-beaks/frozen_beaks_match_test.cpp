@@ -231,6 +231,35 @@ TEST_F(FrozenBeaksWorld, APenguinInAHoleFallsAndWalksBackToItsStart) {
     EXPECT_EQ(c->redPlayerScore, 0);
 }
 
+TEST_F(FrozenBeaksWorld, TheBotsLevelSetsItsReachBlindSlideTurningAndSkippedSteps) {
+    struct Case {
+        BotState level;
+        float reach, blind, turn, skipped;
+    };
+    const Case cases[] = {{BotState::Easy, 10, 5, 500, 5.0f / 15},
+                          {BotState::Normal, 15, 7, 700, 7.0f / 15},
+                          {BotState::Hard, 20, 10, 1000, 10.0f / 15}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(static_cast<int>(k.level));
+        Play(false, k.level);
+        FrozenBeaksBot* bot = Blue()->frozenBeaksBot.get();
+        ASSERT_NE(bot, nullptr);
+        EXPECT_TRUE(bot->enabled());
+        EXPECT_FLOAT_EQ(bot->RayCastPos.y, -k.reach);
+        EXPECT_FLOAT_EQ(bot->timeFlying, k.blind);
+        EXPECT_FLOAT_EQ(bot->rotationSpeed, k.turn);
+        int skipped = 0;
+        const int steps = 3000;
+        for (int i = 0; i < steps; ++i) {
+            Blue()->transform().setPosition({0.0f, 5.0f, 0.0f});
+            bot->SteerToward({3.0f, 0.0f, 0.0f});
+            skipped += Blue()->transform().position() == glm::vec3(0.0f, 5.0f, 0.0f);
+        }
+        EXPECT_NEAR(static_cast<float>(skipped) / steps, k.skipped, 0.04f);
+        Leave(game);
+    }
+}
+
 // ---- whole matches ---------------------------------------------------------------
 
 TEST_F(FrozenBeaksWorld, TheBotAgainstRandomFingersPlaysEachLevelToAResult) {
