@@ -5,6 +5,7 @@
 #include "games/arcade/archery/register.h"
 #include "games/arcade/fata-cannons/register.h"
 #include "games/arcade/fireworks/register.h"
+#include "games/arcade/frozen-beaks/register.h"
 #include "games/arcade/king-of-the-yard/register.h"
 #include "games/arcade/knife-target/register.h"
 #include "games/arcade/paint-the-floor/register.h"
@@ -96,6 +97,7 @@ constexpr GameRow kRows[] = {
     {"SpinWheel", "SpinWheel", &RegisterSpinWheel},
     {"Archery", "Archery", &RegisterArchery},
     {"PaintTheFloor", "PaintTheFloor", &RegisterPaintTheFloor},
+    {"FrozenBeaks", "FrozenBeaks", &RegisterFrozenBeaks},
     {"MiniGolf", "MiniGolf", &RegisterMiniGolf},
     {"CornHole", "CornHole", &RegisterCornHole},
     {"CrabVolley", "CrabVolley", &RegisterCrabVolley},

@@ -1,8 +1,12 @@
 #include "games/arcade/paint-the-floor/floating_joystick.h"
 
+#include "games/common/build_helpers.h"
+#include "games/common/portrait.h"
+
 #include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_system.h"
 
 #include <cmath>
@@ -55,6 +59,8 @@ void FloatingJoystick::Update() {
         input_ = glm::vec2(0.0f);
         Show(true);
         Place(origin_);
+        if (onDown)
+            onDown();
         return;
     }
 }
@@ -64,7 +70,10 @@ void FloatingJoystick::OnDisable() {
 }
 
 void FloatingJoystick::Release() {
+    const bool held = finger_ >= 0;
     finger_ = -1;
+    if (held && onUp)
+        onUp();
     input_ = glm::vec2(0.0f);
     Show(false);
 }
@@ -88,4 +97,28 @@ void FloatingJoystick::Place(glm::vec2 knobScreen) {
         r->transform().setPosition(toWorld(origin_));
     if (engine::Object* k = knob.get())
         k->transform().setPosition(toWorld(knobScreen));
+}
+
+FloatingJoystick* AddFloatingJoystick(engine::World& world, engine::Object& root, std::string name,
+                                      bool top, engine::Camera& camera, float radius,
+                                      engine::Sprite2D knob, glm::vec4 knobTint, int ringOrder,
+                                      int knobOrder) {
+    engine::Object* o = games::Child(world, root, std::move(name), {0, 0});
+    auto* stick = o->AddComponent<FloatingJoystick>();
+    const games::ScreenHalf area = games::HalfOfScreen(top, engine::Camera::ScreenSize());
+    stick->areaMin = area.min;
+    stick->areaMax = area.max;
+    stick->radius = radius;
+    stick->camera = camera.handleAs<engine::Camera>();
+    const float unitsPerPixel = 2.0f * camera.orthographicSize / camera.pixelRect().h;
+    const float ring = 2.0f * radius * unitsPerPixel;
+    stick->ring = games::Sprite(world, *o, "Ring", {0, 0}, glm::vec2(ring),
+                                engine::Sprite2D::Ring(0.08f * ring), {1, 1, 1, 0.55f}, ringOrder)
+                      ->object()
+                      .handle();
+    stick->knob = games::Sprite(world, *o, "Knob", {0, 0}, glm::vec2(0.42f * ring), std::move(knob),
+                                knobTint, knobOrder)
+                      ->object()
+                      .handle();
+    return stick;
 }

@@ -5,12 +5,17 @@
 // ring and knob are shown under the finger while it is held.
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/render/sprite2d.h"
 
+#include <functional>
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <string>
 
 namespace engine {
 class Camera;
 class Object;
+class World;
 } // namespace engine
 
 class FloatingJoystick : public engine::Component {
@@ -23,6 +28,10 @@ public:
     engine::Handle<engine::Camera> camera;
     engine::Handle<engine::Object> ring;
     engine::Handle<engine::Object> knob;
+    // Raised when a finger takes the stick, and when it lets go while the values
+    // still hold the last direction (they are cleared right after).
+    std::function<void()> onDown;
+    std::function<void()> onUp;
 
     float Horizontal() const { return input_.x; }
     float Vertical() const { return input_.y; }
@@ -42,3 +51,10 @@ private:
     glm::vec2 origin_{0.0f};
     glm::vec2 input_{0.0f};
 };
+
+// A hidden stick on a new child of `root` that takes fingers on the top or bottom
+// half of the screen, with its ring and a knob of `knob` tinted `knobTint`.
+FloatingJoystick* AddFloatingJoystick(engine::World& world, engine::Object& root, std::string name,
+                                      bool top, engine::Camera& camera, float radius,
+                                      engine::Sprite2D knob, glm::vec4 knobTint, int ringOrder,
+                                      int knobOrder);

@@ -255,26 +255,9 @@ void Equip(engine::World& world, engine::Object& body, PFPlayer& p,
 FloatingJoystick* BuildJoystick(engine::World& world, engine::Object& root, std::string name,
                                 bool top, glm::vec4 colour, engine::Camera* camera,
                                 const PaintTheFloorConfig& c) {
-    engine::Object* o = Child(world, root, std::move(name), {0, 0});
-    auto* stick = o->AddComponent<FloatingJoystick>();
-    const glm::vec2 screen = engine::Camera::ScreenSize();
-    const games::ScreenHalf area = games::HalfOfScreen(top, screen);
-    stick->areaMin = area.min;
-    stick->areaMax = area.max;
-    stick->radius = c.joystickRadius;
-    stick->camera = camera->handleAs<engine::Camera>();
-    const float unitsPerPixel = 2.0f * camera->orthographicSize / camera->pixelRect().h;
-    const float ring = 2.0f * c.joystickRadius * unitsPerPixel;
-    stick->ring = Sprite(world, *o, "Ring", {0, 0}, glm::vec2(ring),
-                         engine::Sprite2D::Ring(0.08f * ring), {1, 1, 1, 0.55f}, kStickRing)
-                      ->object()
-                      .handle();
-    stick->knob = Sprite(world, *o, "Knob", {0, 0}, glm::vec2(0.42f * ring),
-                         Radial(ShadeClamped(colour, 1.4f), ShadeClamped(colour, 0.9f)),
-                         {1, 1, 1, 0.8f}, kStickKnob)
-                      ->object()
-                      .handle();
-    return stick;
+    return AddFloatingJoystick(world, root, std::move(name), top, *camera, c.joystickRadius,
+                               Radial(ShadeClamped(colour, 1.4f), ShadeClamped(colour, 0.9f)),
+                               {1, 1, 1, 0.8f}, kStickRing, kStickKnob);
 }
 
 // ---- pick-up --------------------------------------------------------------------
