@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "games/arcade/archery/register.h"
+#include "games/arcade/chameleon/register.h"
 #include "games/arcade/paint-the-floor/register.h"
 #include "games/arcade/robot-trap/register.h"
 #include "games/arcade/table-push/register.h"
@@ -76,6 +77,7 @@ constexpr GameRow kRows[] = {
     {"FingerChooserRanking", "", &RegisterFingerChooser},
     {"SpinWheel", "SpinWheel", &RegisterSpinWheel},
     {"Archery", "Archery", &RegisterArchery},
+    {"Chameleon", "Chameleon", &RegisterChameleon},
     {"PaintTheFloor", "PaintTheFloor", &RegisterPaintTheFloor},
     {"MiniGolf", "MiniGolf", &RegisterMiniGolf},
     {"CornHole", "CornHole", &RegisterCornHole},
