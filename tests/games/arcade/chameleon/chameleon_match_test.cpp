@@ -150,6 +150,20 @@ TEST_F(ChameleonWorld, AgainstTheBotTheSidesChangeEveryTurn) {
     EXPECT_EQ(Dragonfly()->isFlipped, -1);
 }
 
+// Random fingers for two players either end the match or keep the turns coming.
+TEST_F(ChameleonWorld, TwoPlayersWithRandomFingersNeverStall) {
+    for (unsigned seed : {1u, 2u}) {
+        SCOPED_TRACE(seed);
+        Play(true, BotState::Easy, true);
+        engine::Monkey monkey(seed, {{{0, 0}, {1080, 1920}}});
+        MonkeyPlay(monkey, 300.0f, false);
+        EXPECT_TRUE(results.size() == 1u || controller->turns() >= 15) << controller->turns();
+        for (int p : controller->points)
+            EXPECT_LE(p, controller->maxPoint);
+        Leave(game);
+    }
+}
+
 class ChameleonBotMatch : public ChameleonWorld, public testing::WithParamInterface<BotState> {};
 
 TEST_P(ChameleonBotMatch, RandomFingersAgainstTheBotReachAResult) {
