@@ -4,6 +4,7 @@
 #include "engine/log/log.h"
 #include "games/arcade/archery/register.h"
 #include "games/arcade/chameleon/register.h"
+#include "games/arcade/frogs/register.h"
 #include "games/arcade/paint-the-floor/register.h"
 #include "games/arcade/robot-trap/register.h"
 #include "games/arcade/table-push/register.h"
@@ -78,6 +79,7 @@ constexpr GameRow kRows[] = {
     {"SpinWheel", "SpinWheel", &RegisterSpinWheel},
     {"Archery", "Archery", &RegisterArchery},
     {"Chameleon", "Chameleon", &RegisterChameleon},
+    {"Frogs", "Frogs", &RegisterFrogs},
     {"PaintTheFloor", "PaintTheFloor", &RegisterPaintTheFloor},
     {"MiniGolf", "MiniGolf", &RegisterMiniGolf},
     {"CornHole", "CornHole", &RegisterCornHole},
