@@ -13,6 +13,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/monkey.h"
+#include "engine/render/world_text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -107,6 +108,32 @@ TEST_F(FrogsWorld, AJumpIntoTheWaterCostsOnePointAndBringsTheFrogBack) {
     Frames(1.5f);
     EXPECT_EQ(controller->scoreP1, 1);
     EXPECT_EQ(glm::vec2(red->transform().position()), red->originalPos);
+}
+
+// A fly eaten on the way into the water is worth 0, and the popup says so; the
+// fall then costs nothing.
+TEST_F(FrogsWorld, AFlyEatenDuringAFallShowsAndGivesNothingAndTheFallIsFree) {
+    Play(true);
+    RanaFrogs* red = controller->FrogsRed.get();
+    LibellulaRandom* spawner = game->GetComponentInChildren<LibellulaRandom>();
+    ASSERT_NE(spawner, nullptr);
+    controller->scoreP1 = 2;
+    red->transform().setEulerAngles({0, 0, 90});
+    red->FrogsInput();
+    world().Frame(games_test::kFrame);
+    ASSERT_TRUE(red->fallToWater);
+    engine::Object* fly = spawner->make(world(), spawner->object(), Insect::Fly);
+    fly->transform().setPosition(red->transform().position() + glm::vec3(-0.6f, 0.0f, 0.0f));
+    std::string shown;
+    for (int i = 0; i < 30 && shown.empty(); ++i) {
+        world().Frame(games_test::kFrame);
+        for (auto* t : world().FindObjectsOfType<engine::WorldText>())
+            if (t->object().name() == "Point")
+                shown = t->text;
+    }
+    EXPECT_EQ(shown, "+0");
+    Frames(1.5f);
+    EXPECT_EQ(controller->scoreP1, 2);
 }
 
 TEST_F(FrogsWorld, OneContactKnocksTheStillFrogOnce) {
