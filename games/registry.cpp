@@ -3,8 +3,10 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "games/arcade/archery/register.h"
+#include "games/arcade/chameleon/register.h"
 #include "games/arcade/fata-cannons/register.h"
 #include "games/arcade/fireworks/register.h"
+#include "games/arcade/frogs/register.h"
 #include "games/arcade/frozen-beaks/register.h"
 #include "games/arcade/king-of-the-yard/register.h"
 #include "games/arcade/knife-target/register.h"
@@ -96,6 +98,8 @@ constexpr GameRow kRows[] = {
     {"FingerChooserRanking", "", &RegisterFingerChooser},
     {"SpinWheel", "SpinWheel", &RegisterSpinWheel},
     {"Archery", "Archery", &RegisterArchery},
+    {"Chameleon", "Chameleon", &RegisterChameleon},
+    {"Frogs", "Frogs", &RegisterFrogs},
     {"PaintTheFloor", "PaintTheFloor", &RegisterPaintTheFloor},
     {"FrozenBeaks", "FrozenBeaks", &RegisterFrozenBeaks},
     {"MiniGolf", "MiniGolf", &RegisterMiniGolf},
