@@ -7,6 +7,7 @@
 #include "games/arcade/robot-trap/register.h"
 #include "games/arcade/table-push/register.h"
 #include "games/arcade/tanks/register.h"
+#include "games/arcade/unfair-fishing/register.h"
 #include "games/ball/air-hockey/register.h"
 #include "games/ball/basketball/register.h"
 #include "games/ball/beach-ball/register.h"
@@ -76,6 +77,7 @@ constexpr GameRow kRows[] = {
     {"FingerChooserRanking", "", &RegisterFingerChooser},
     {"SpinWheel", "SpinWheel", &RegisterSpinWheel},
     {"Archery", "Archery", &RegisterArchery},
+    {"UnfairFishing", "UnfairFishing", &RegisterUnfairFishing},
     {"PaintTheFloor", "PaintTheFloor", &RegisterPaintTheFloor},
     {"MiniGolf", "MiniGolf", &RegisterMiniGolf},
     {"CornHole", "CornHole", &RegisterCornHole},
