@@ -24,12 +24,6 @@ namespace {
 constexpr float kRadToDeg = 57.29578f;
 using AmoState = UnfairFishingAmo::AmoState;
 
-void PlaySound(const std::string& name) {
-    if (Brimo::AudioInGame* a = Brimo::AudioInGame::Instance())
-        if (engine::AudioSource* s = a->GetAudioSourceByNameSound(name); !s || !s->isPlaying())
-            a->Play(name);
-}
-
 glm::vec3 MoveTowards(glm::vec3 from, glm::vec3 to, float step) {
     const glm::vec3 d = to - from;
     const float len = glm::length(d);
@@ -41,6 +35,12 @@ void TurnZ(engine::Transform& t, float degrees) {
 }
 
 } // namespace
+
+void UnfairFishingPlayOnce(const std::string& name) {
+    if (Brimo::AudioInGame* a = Brimo::AudioInGame::Instance())
+        if (engine::AudioSource* s = a->GetAudioSourceByNameSound(name); !s || !s->isPlaying())
+            a->Play(name);
+}
 
 // ---- hook --------------------------------------------------------------------
 
@@ -107,7 +107,7 @@ glm::vec3 UnfairFishingAmo::ThrowTarget(GamePlayer side, glm::vec3 start, glm::v
 void UnfairFishingAmo::ThrowAmo(float xScreenDelta, float yScreenDelta) {
     if (throwing_)
         return;
-    PlaySound("Throw");
+    UnfairFishingPlayOnce("Throw");
     throwing_ = true;
     ++throwCount_;
     // The shake's wobble would fight the flight.
@@ -148,7 +148,7 @@ engine::Routine UnfairFishingAmo::ThrowRoutine(float xDelta, float yDelta) {
         co_await engine::WaitForEndOfFrame{};
     }
     t.setLocalScale(glm::vec3(1.0f));
-    PlaySound("StartCatch");
+    UnfairFishingPlayOnce("StartCatch");
     Redraw();
     Announce(AmoState::CATCHING);
     throwing_ = false;
@@ -157,7 +157,7 @@ engine::Routine UnfairFishingAmo::ThrowRoutine(float xDelta, float yDelta) {
 void UnfairFishingAmo::OnShakingFunc() {
     if (shaking_ || throwing_)
         return;
-    PlaySound("Shake");
+    UnfairFishingPlayOnce("Shake");
     shaking_ = true;
     StartRoutine(ShakeRoutine());
 }
@@ -487,5 +487,5 @@ void UnfairFishingPlayer::ShowBot(bool isPvsP, float difficulty) {
 }
 
 void UnfairFishingPlayer::PlayAudioPull() {
-    PlaySound("Pull");
+    UnfairFishingPlayOnce("Pull");
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <string>
 
 namespace engine {
 class LineRenderer;
@@ -20,6 +21,9 @@ class Collider;
 
 class UnfairFishingPlayer;
 class UnfairFishingFilo;
+
+// Plays the game's sound `name` unless it is playing already.
+void UnfairFishingPlayOnce(const std::string& name);
 
 class UnfairFishingAmo : public engine::Component {
 public:

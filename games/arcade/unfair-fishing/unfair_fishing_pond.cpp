@@ -220,10 +220,7 @@ void UnfairFishing_Medusa::Start() {
 }
 
 void UnfairFishing_Medusa::Moving() {
-    if (Brimo::AudioInGame* a = Brimo::AudioInGame::Instance())
-        if (engine::AudioSource* s = a->GetAudioSourceByNameSound("MedusaMove");
-            !s || !s->isPlaying())
-            a->Play("MedusaMove");
+    UnfairFishingPlayOnce("MedusaMove");
     StartRoutine(Stroke());
 }
 
@@ -266,8 +263,7 @@ void UnfairFishing_MedusaTentacolo::FixedUpdate() {
 glm::vec3 UnfairFishing_MedusaTentacolo::CalculateCubicBezierPoint(float t, glm::vec3 p0,
                                                                    glm::vec3 p1, glm::vec3 p2,
                                                                    glm::vec3 p3) {
-    const float u = 1.0f - t;
-    return u * u * u * p0 + 3.0f * u * u * t * p1 + 3.0f * u * t * t * p2 + t * t * t * p3;
+    return UnfairFishingFilo::CalculateBezierPoint(t, p0, p1, p2, p3);
 }
 
 void UnfairFishing_MedusaTentacolo::UpdateLineRenderer(engine::LineRenderer& line, glm::vec3 p0,
