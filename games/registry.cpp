@@ -16,6 +16,7 @@
 #include "games/arcade/shuriken/register.h"
 #include "games/arcade/table-push/register.h"
 #include "games/arcade/tanks/register.h"
+#include "games/arcade/unfair-fishing/register.h"
 #include "games/arcade/water-game/register.h"
 #include "games/ball/air-hockey/register.h"
 #include "games/ball/basketball/register.h"
@@ -100,6 +101,7 @@ constexpr GameRow kRows[] = {
     {"Archery", "Archery", &RegisterArchery},
     {"Chameleon", "Chameleon", &RegisterChameleon},
     {"Frogs", "Frogs", &RegisterFrogs},
+    {"UnfairFishing", "UnfairFishing", &RegisterUnfairFishing},
     {"PaintTheFloor", "PaintTheFloor", &RegisterPaintTheFloor},
     {"FrozenBeaks", "FrozenBeaks", &RegisterFrozenBeaks},
     {"MiniGolf", "MiniGolf", &RegisterMiniGolf},
