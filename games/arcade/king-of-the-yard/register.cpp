@@ -15,7 +15,7 @@
 #include "games/arcade/king-of-the-yard/king_yard_config.h"
 #include "games/arcade/king-of-the-yard/king_yard_lawn_mower.h"
 #include "games/arcade/king-of-the-yard/king_yard_pickups.h"
-#include "games/arcade/king-of-the-yard/king_yard_refusal.h"
+#include "games/board/shared/board_refusal.h"
 
 #include "shell/framework/basic_game_manager.h"
 #include "shell/framework/player_control.h"
@@ -285,10 +285,8 @@ engine::Handle<engine::Object> Stick(engine::Object& canvas, KingYardCharacter& 
 } // namespace
 
 void BuildKingOfTheYard(engine::World& world, engine::Object& root, const KingYardConfig& c) {
-    if (!c.refusal.empty()) {
-        root.AddComponent<KingYardRefusal>()->reason = c.refusal;
+    if (RefuseBoard(root, "KingOfTheYard", c.refusal))
         return;
-    }
     games::AddMainCamera(world, root, c.cameraSize, c.backgroundColour);
     BuildYard(world, root, c);
     BuildMud(world, root, c);

@@ -19,7 +19,7 @@
 #include "games/arcade/robot-trap/robot_trap_lazer.h"
 #include "games/arcade/robot-trap/robot_trap_light.h"
 #include "games/arcade/robot-trap/robot_trap_manager.h"
-#include "games/arcade/robot-trap/robot_trap_refusal.h"
+#include "games/board/shared/board_refusal.h"
 
 #include "shell/framework/basic_game_manager.h"
 #include "shell/framework/player_control.h"
@@ -363,10 +363,8 @@ engine::Handle<engine::Object> Stick(engine::Object& canvas, const Robot& robot,
 } // namespace
 
 void BuildRobotTrap(engine::World& world, engine::Object& root, const RobotTrapConfig& c) {
-    if (!c.refusal.empty()) {
-        root.AddComponent<RobotTrapRefusal>()->reason = c.refusal;
+    if (RefuseBoard(root, "RobotTrap", c.refusal))
         return;
-    }
     games::AddMainCamera(world, root, c.cameraSize, c.backgroundColour);
 
     BuildArena(world, root, c);
