@@ -5,6 +5,7 @@
 #include "games/arcade/archery/register.h"
 #include "games/arcade/paint-the-floor/register.h"
 #include "games/arcade/robot-trap/register.h"
+#include "games/arcade/snakes/register.h"
 #include "games/arcade/table-push/register.h"
 #include "games/arcade/tanks/register.h"
 #include "games/ball/air-hockey/register.h"
@@ -67,6 +68,7 @@ constexpr GameRow kRows[] = {
     {"TicTacToe", "TicTacToe", &RegisterTicTacToe},
     {"Sumo", "Sumo", &RegisterSumo},
     {"Tanks", "Tanks", &RegisterTanks},
+    {"Snakes", "Snakes", &RegisterSnakes},
     {"RobotTrap", "RobotTrap", &RegisterRobotTrap},
     {"TablePush", "TablePush", &RegisterTablePush},
     // The four finger chooser tools share one record and one register function.
