@@ -80,11 +80,18 @@ void BuildArena(engine::World& world, engine::Object& root, const SnakesConfig& 
         games::Sprite(world, *arena, "GridY" + std::to_string(i + 6), {0, y}, {2 * h.x, 0.08f},
                       engine::Sprite2D::Rect(), c.gridColour, kOrderFloor + 1);
     }
-    // Top and bottom send a head through the centre; the sides mirror it.
-    Zone(world, *arena, "BoxTop", {0, h.y + t / 2}, {2 * (h.x + t), t}, "Box", c);
-    Zone(world, *arena, "BoxBottom", {0, -h.y - t / 2}, {2 * (h.x + t), t}, "Box", c);
-    Zone(world, *arena, "PortaLeft", {-h.x - t / 2, 0}, {t, 2 * h.y}, "Porta", c);
-    Zone(world, *arena, "PortaRight", {h.x + t / 2, 0}, {t, 2 * h.y}, "Porta", c);
+    // Top and bottom send a head through the centre; the sides mirror it. A head
+    // comes out at most on the arena's edge, so the zones keep a head's width clear
+    // of it: one landing in the opposite zone would be let through and run off.
+    const float in = c.headRadius + 0.1f;
+    const float ax = h.x + in + t / 2;
+    const float ay = h.y + in + t / 2;
+    const glm::vec2 across{2 * (h.x + in + t), t};
+    const glm::vec2 side{t, 2 * (h.y + in)};
+    Zone(world, *arena, "BoxTop", {0, ay}, across, "Box", c);
+    Zone(world, *arena, "BoxBottom", {0, -ay}, across, "Box", c);
+    Zone(world, *arena, "PortaLeft", {-ax, 0}, side, "Porta", c);
+    Zone(world, *arena, "PortaRight", {ax, 0}, side, "Porta", c);
 }
 
 // A body part: a pooled piece that follows the piece ahead of it.
