@@ -4,6 +4,8 @@
 // a result.
 #include "snakes_fixture.h"
 
+#include "games/arcade/shared/up_axis.h"
+
 #include "engine/core/time.h"
 #include "engine/input/monkey.h"
 
@@ -64,6 +66,35 @@ TEST_F(SnakesMatch, AHeadOnAHeadGivesNoPointAndOnlyThatSnakeStartsAgain) {
     EXPECT_EQ(Parts(*red), 0);
     if (!blue->isDead) {
         EXPECT_GE(Parts(*blue), blueParts) << "the other snake keeps its length";
+    }
+}
+
+TEST_F(SnakesMatch, AHeadThatCrossesAnEdgeComesBackInsideTheArena) {
+    struct Case {
+        const char* name;
+        glm::vec2 from;
+        glm::vec2 heading;
+    };
+    const Case cases[] = {
+        {"right side", {10, -5}, {1, 0}},
+        {"left side", {-10, -5}, {-1, 0}},
+        {"top", {-6, 18}, {0, 1}},
+        {"bottom", {-6, -18}, {0, -1}},
+        {"a corner", {10, 18}, {0.7071f, 0.7071f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Play(true);
+        arcade::SetUpAxis(red->transform(), c.heading);
+        Drop(*red, c.from);
+        glm::vec2 far{0.0f};
+        for (int i = 0; i < 240; ++i) {
+            world().Frame(kFrame);
+            far = glm::max(far, glm::abs(Pos(*red)));
+        }
+        EXPECT_LE(far.x, 12.6f);
+        EXPECT_LE(far.y, 21.6f);
+        EXPECT_FALSE(red->isDead);
     }
 }
 
