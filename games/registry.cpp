@@ -6,6 +6,7 @@
 #include "games/arcade/paint-the-floor/register.h"
 #include "games/arcade/robot-trap/register.h"
 #include "games/arcade/snakes/register.h"
+#include "games/arcade/space-star-catch/register.h"
 #include "games/arcade/table-push/register.h"
 #include "games/arcade/tanks/register.h"
 #include "games/ball/air-hockey/register.h"
@@ -69,6 +70,7 @@ constexpr GameRow kRows[] = {
     {"Sumo", "Sumo", &RegisterSumo},
     {"Tanks", "Tanks", &RegisterTanks},
     {"Snakes", "Snakes", &RegisterSnakes},
+    {"SpaceStarCatch", "SpaceStarCatch", &RegisterSpaceStarCatch},
     {"RobotTrap", "RobotTrap", &RegisterRobotTrap},
     {"TablePush", "TablePush", &RegisterTablePush},
     // The four finger chooser tools share one record and one register function.
