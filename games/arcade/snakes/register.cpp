@@ -1,11 +1,11 @@
 #include "games/arcade/snakes/register.h"
 
+#include "games/arcade/shared/duel_stick.h"
 #include "games/arcade/shared/up_axis.h"
 
 #include "games/common/build_helpers.h"
 #include "games/common/camera_kit.h"
 #include "games/common/particle_burst.h"
-#include "games/common/side_stick.h"
 #include "games/common/sound_table.h"
 #include "games/common/tints.h"
 
@@ -23,7 +23,6 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/make.h"
-#include "engine/ui/pointer_events.h"
 
 #include <string>
 
@@ -45,12 +44,7 @@ constexpr int kOrderZone = -9;
 constexpr int kOrderHead = 45;
 constexpr int kOrderEffect = 50;
 
-glm::vec4 TeamColour(bool red) {
-    const glm::vec4 c = Brimo::MatchLink::PlayerColor(red);
-    if (c != glm::vec4(1.0f))
-        return c;
-    return red ? glm::vec4(0.90f, 0.22f, 0.27f, 1.0f) : glm::vec4(0.13f, 0.46f, 0.91f, 1.0f);
-}
+using arcade::TeamColour;
 
 void Zone(engine::World& world, engine::Object& arena, std::string name, glm::vec2 center,
           glm::vec2 size, const char* tag, const SnakesConfig& c) {
@@ -186,29 +180,23 @@ Snake BuildSnake(engine::World& world, engine::Object& snakes, bool red, const S
     return s;
 }
 
-// One player's stick: its input drives the head, its press and release hold it.
+// One player's stick: its input turns the head, its press and release hold it.
 engine::Object* StickGroup(engine::Object& canvas, const std::string& name, SnakesHead& head,
                            bool red, const SnakesConfig& c) {
-    engine::ui::RectTransform* group = engine::ui::MakeRect(canvas, name);
-    group->Stretch();
-    engine::ui::Joystick* stick =
-        games::SideStick(group->object(), std::string("Stick") + (red ? "Red" : "Blue"), !red,
-                         c.stickDiameter, c.stickInset, TeamColour(red));
-    if (!stick)
-        return &group->object();
-    auto* input = stick->object().AddComponent<SnakesInput>();
-    head.SnakesInput = input->handleAs<SnakesInput>();
-    auto* trigger = stick->object().AddComponent<engine::ui::EventTrigger>();
     const engine::Handle<SnakesHead> target = head.handleAs<SnakesHead>();
-    trigger->onPointerDown.Add([target](const engine::ui::PointerEventData&) {
-        if (SnakesHead* h = target.get())
-            h->PointDown();
-    });
-    trigger->onPointerUp.Add([target](const engine::ui::PointerEventData&) {
-        if (SnakesHead* h = target.get())
-            h->PointUp();
-    });
-    return &group->object();
+    const arcade::DuelStick s = arcade::MakeDuelStick(
+        canvas, name, red, c.stickDiameter, c.stickInset,
+        [target] {
+            if (SnakesHead* h = target.get())
+                h->PointDown();
+        },
+        [target] {
+            if (SnakesHead* h = target.get())
+                h->PointUp();
+        });
+    if (s.stick)
+        head.SnakesInput = s.stick->object().AddComponent<SnakesInput>()->handleAs<SnakesInput>();
+    return s.group;
 }
 
 games::SoundTable Sounds(const SnakesConfig& c) {

@@ -1,8 +1,9 @@
 #include "games/arcade/space-star-catch/register.h"
 
+#include "games/arcade/shared/duel_stick.h"
+
 #include "games/common/build_helpers.h"
 #include "games/common/camera_kit.h"
-#include "games/common/side_stick.h"
 #include "games/common/sound_table.h"
 #include "games/common/tints.h"
 
@@ -20,7 +21,6 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/random/random.h"
 #include "engine/ui/make.h"
-#include "engine/ui/pointer_events.h"
 #include "foundation/quov/quov_pooling.h"
 
 #include <string>
@@ -34,12 +34,7 @@ constexpr int kOrderStars = -9;
 constexpr int kOrderPiece = 10;
 constexpr int kOrderShip = 20;
 
-glm::vec4 TeamColour(bool red) {
-    const glm::vec4 c = Brimo::MatchLink::PlayerColor(red);
-    if (c != glm::vec4(1.0f))
-        return c;
-    return red ? glm::vec4(0.90f, 0.22f, 0.27f, 1.0f) : glm::vec4(0.13f, 0.46f, 0.91f, 1.0f);
-}
+using arcade::TeamColour;
 
 engine::Rigidbody2D* SpaceBody(engine::Object& o, engine::RigidbodyType2D type, float mass,
                                float drag) {
@@ -150,28 +145,24 @@ void Zone(engine::World& world, engine::Object& root, std::string name, glm::vec
     zone->YAxie = !x;
 }
 
+// One player's stick: its input pushes the ship, its press and release turn the
+// engine sound on and off.
 engine::Object* StickGroup(engine::Object& canvas, const std::string& name, SCSpaceShip& ship,
                            bool red, const SCConfig& c) {
-    engine::ui::RectTransform* group = engine::ui::MakeRect(canvas, name);
-    group->Stretch();
-    engine::ui::Joystick* stick =
-        games::SideStick(group->object(), std::string("Stick") + (red ? "Red" : "Blue"), !red,
-                         c.stickDiameter, c.stickInset, TeamColour(red));
-    if (!stick)
-        return &group->object();
-    auto* input = stick->object().AddComponent<SCInput>();
-    input->SpaceShip = ship.handleAs<SCSpaceShip>();
-    auto* trigger = stick->object().AddComponent<engine::ui::EventTrigger>();
     const engine::Handle<SCSpaceShip> target = ship.handleAs<SCSpaceShip>();
-    trigger->onPointerDown.Add([target](const engine::ui::PointerEventData&) {
-        if (SCSpaceShip* s = target.get())
-            s->OnMove();
-    });
-    trigger->onPointerUp.Add([target](const engine::ui::PointerEventData&) {
-        if (SCSpaceShip* s = target.get())
-            s->OnStop();
-    });
-    return &group->object();
+    const arcade::DuelStick s = arcade::MakeDuelStick(
+        canvas, name, red, c.stickDiameter, c.stickInset,
+        [target] {
+            if (SCSpaceShip* p = target.get())
+                p->OnMove();
+        },
+        [target] {
+            if (SCSpaceShip* p = target.get())
+                p->OnStop();
+        });
+    if (s.stick)
+        s.stick->object().AddComponent<SCInput>()->SpaceShip = target;
+    return s.group;
 }
 
 games::SoundTable Sounds(const SCConfig& c) {

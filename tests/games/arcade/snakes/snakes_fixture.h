@@ -31,21 +31,9 @@ protected:
 
     // Starts row 1 and runs until the count has ended and both snakes show.
     void Play(bool pvsP, BotState level = BotState::Easy, bool reduce = false) {
-        if (ads.sdk.Showing().full_screen)
-            CloseAds();
         controller = nullptr;
         red = blue = nullptr;
-        rec.events.clear();
-        scores.clear();
-        offers.clear();
-        manager->UseReduceWinPoint = reduce;
-        if (manager->modeGameObj) {
-            manager->PvsP = pvsP;
-            manager->botState = level;
-            manager->ReplayMode();
-        } else {
-            Start(1, pvsP, level);
-        }
+        StartOrReplay(pvsP, level, reduce);
         for (int i = 0; i < 600 && !controller; ++i) {
             world().Frame(kFrame);
             controller = world().FindObjectOfType<Brimo::SnakesController>();

@@ -66,20 +66,8 @@ protected:
     }
 
     void Play(bool pvsP, BotState level = BotState::Easy, bool reduce = false) {
-        if (ads.sdk.Showing().full_screen)
-            CloseAds();
         controller = nullptr;
-        rec.events.clear();
-        scores.clear();
-        offers.clear();
-        manager->UseReduceWinPoint = reduce;
-        if (manager->modeGameObj) {
-            manager->PvsP = pvsP;
-            manager->botState = level;
-            manager->ReplayMode();
-        } else {
-            Start(1, pvsP, level);
-        }
+        StartOrReplay(pvsP, level, reduce);
         for (int i = 0; i < 600 && !controller; ++i) {
             world().Frame(kFrame);
             controller = world().FindObjectOfType<Brimo::SCController>();
