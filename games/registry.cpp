@@ -14,6 +14,8 @@
 #include "games/arcade/robot-trap/register.h"
 #include "games/arcade/ship-battle/register.h"
 #include "games/arcade/shuriken/register.h"
+#include "games/arcade/snakes/register.h"
+#include "games/arcade/space-star-catch/register.h"
 #include "games/arcade/table-push/register.h"
 #include "games/arcade/tanks/register.h"
 #include "games/arcade/unfair-fishing/register.h"
@@ -89,6 +91,8 @@ constexpr GameRow kRows[] = {
     {"TicTacToe", "TicTacToe", &RegisterTicTacToe},
     {"Sumo", "Sumo", &RegisterSumo},
     {"Tanks", "Tanks", &RegisterTanks},
+    {"Snakes", "Snakes", &RegisterSnakes},
+    {"SpaceStarCatch", "SpaceStarCatch", &RegisterSpaceStarCatch},
     {"RobotTrap", "RobotTrap", &RegisterRobotTrap},
     {"KingOfTheYard", "KingOfTheYard", &RegisterKingOfTheYard},
     {"TablePush", "TablePush", &RegisterTablePush},

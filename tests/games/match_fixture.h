@@ -41,6 +41,24 @@ protected:
         manager->gameState = state;
     }
 
+    // Catalogue row 1 started the way the rival panel does, or replayed from the
+    // result panel when a match ran before, with what the shell heard forgotten.
+    void StartOrReplay(bool pvsP, BotState level, bool reduce) {
+        if (ads.sdk.Showing().full_screen)
+            CloseAds();
+        rec.events.clear();
+        scores.clear();
+        offers.clear();
+        manager->UseReduceWinPoint = reduce;
+        if (manager->modeGameObj) {
+            manager->PvsP = pvsP;
+            manager->botState = level;
+            manager->ReplayMode();
+        } else {
+            Start(1, pvsP, level);
+        }
+    }
+
     // The game's template instantiated as the manager does it; its first frame has
     // run. Null when the template is unknown.
     engine::Object* Arrive(const std::string& templ) {

@@ -40,21 +40,9 @@ protected:
     // panel when a match ran before) and runs until the game has set itself up:
     // the loading bar, then 1.5 s.
     void Play(bool pvsP, BotState level = BotState::Easy, bool reduce = false) {
-        if (ads.sdk.Showing().full_screen)
-            CloseAds();
         controller = nullptr;
         red = blue = nullptr;
-        rec.events.clear();
-        scores.clear();
-        offers.clear();
-        manager->UseReduceWinPoint = reduce;
-        if (manager->modeGameObj) {
-            manager->PvsP = pvsP;
-            manager->botState = level;
-            manager->ReplayMode();
-        } else {
-            Start(1, pvsP, level);
-        }
+        StartOrReplay(pvsP, level, reduce);
         for (int i = 0; i < 600 && !controller; ++i) {
             world().Frame(kFrame);
             controller = world().FindObjectOfType<Brimo::TanksController>();
