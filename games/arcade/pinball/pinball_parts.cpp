@@ -114,8 +114,9 @@ void PingBallBall::FixedUpdate() {
         Brimo::PinBallController* c = Brimo::PinBallController::Instance();
         if (c && c->ended())
             return;
-        if (inPlay_ || c)
+        if (afterPoint_)
             PlaySound("Fischio");
+        afterPoint_ = false;
         body->setVelocity({0.0f, 0.0f});
         body->setPosition(defaultPos);
         body->setBodyType(engine::RigidbodyType2D::Dynamic);
@@ -138,6 +139,7 @@ void PingBallBall::OnTriggerExit2D(engine::Collider2D& other) {
     Hold();
     if (Brimo::PinBallController* c = Brimo::PinBallController::Instance())
         c->UpdateScore(scorer == GamePlayer::P2, 1);
+    afterPoint_ = true;
     wait_ = kResetDelay;
 }
 

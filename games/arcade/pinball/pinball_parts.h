@@ -62,6 +62,7 @@ private:
     engine::Rigidbody2D* rb() const;
     float wait_ = -1.0f; // time left before the ball is put in play; below 0 none
     bool inPlay_ = false;
+    bool afterPoint_ = false;
     Brimo::MatchLink match_{"Pinball"};
 };
 

@@ -89,13 +89,15 @@ TEST_F(PinballWorld, EveryBotZoneGetsItsLevel) {
     ASSERT_GE(zones.size(), 2u);
     for (PinBallCom* z : zones)
         EXPECT_EQ(z->valueBot, 7);
-    EXPECT_FALSE(game->Find("Player2Touch")->activeSelf());
+    ASSERT_NE(ctl->Player2Touch.get(), nullptr);
+    EXPECT_FALSE(ctl->Player2Touch.get()->activeSelf());
 }
 
 TEST_F(PinballWorld, PointsReportClampedAndTheBumpersStayShown) {
     Play(true, BotState::Easy, true);
     EXPECT_EQ(ctl->maxScore, 3);
-    engine::Object* bumpers = game->Find("Bumper");
+    engine::Object* bumpers = ctl->Bumper.get();
+    ASSERT_NE(bumpers, nullptr);
     ctl->UpdateScore(false, 1);
     ctl->UpdateScore(true, 1);
     EXPECT_FALSE(bumpers->activeSelf());
