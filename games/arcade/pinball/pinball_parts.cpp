@@ -126,6 +126,8 @@ void PingBallBall::FixedUpdate() {
     if (!inPlay_)
         return;
     const float y = body->position().y;
+    // A ball that slowed to a stop on the hump must not sleep there.
+    body->WakeUp();
     if (std::abs(y) < pinball::kExitLine && y != 0.0f)
         body->AddForce({0.0f, (y > 0.0f ? 1.0f : -1.0f) * hump * body->mass()});
 }

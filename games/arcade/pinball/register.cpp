@@ -34,7 +34,7 @@ constexpr float kWallHalfH = 12.0f;
 constexpr float kBallRadius = 0.42f;
 constexpr float kFlipperY = 10.0f;
 constexpr float kPivotX = 3.3f;
-constexpr float kFlipperLength = 2.6f;
+constexpr float kFlipperLength = 2.9f;
 constexpr float kRestTilt = 25.0f;
 constexpr float kSwing = 50.0f;
 constexpr float kCameraSize = 14.0f;
@@ -85,8 +85,7 @@ void TouchArea(engine::Object& parent, std::string name, bool red, bool left, Pi
         engine::ui::MakePanel(parent, std::move(name), {glm::vec3(colour), 0.18f}, 0.0f);
     engine::ui::RectTransform& rt = img->rectTransform();
     using engine::ui::AnchorPreset;
-    rt.SetAnchors(red ? (left ? AnchorPreset::BottomLeft : AnchorPreset::BottomRight)
-                      : (left ? AnchorPreset::TopLeft : AnchorPreset::TopRight));
+    rt.SetAnchors(red ? AnchorPreset::Bottom : AnchorPreset::Top);
     rt.SetSize({540.0f, 520.0f});
     rt.anchoredPosition = {left ? 270.0f : -270.0f, red ? 260.0f : -260.0f};
     auto* button = img->object().AddComponent<TTBHoldButton>();
@@ -142,10 +141,12 @@ void BuildPinball(engine::World& world, engine::Object& root) {
     // Bot zones in front of blue's flippers, one per flipper.
     engine::Object* zones = Child(world, root, "ComCheck");
     for (PinBallFireTap* tap : {blueLeft, blueRight}) {
-        const float x = tap->transform().position().x < 0 ? -kPivotX + 0.8f : kPivotX - 0.8f;
-        engine::Object* z = Child(world, *zones, "Zone", {x, kFlipperY - 1.8f});
+        // Clear of the pocket by the pivot: a ball cradled there leaves the zone
+        // and the bot lets go instead of holding it for ever.
+        const float x = tap->transform().position().x < 0 ? -1.6f : 1.6f;
+        engine::Object* z = Child(world, *zones, "Zone", {x, kFlipperY - 2.2f});
         auto* box = z->AddComponent<engine::BoxCollider2D>();
-        box->setSize({3.2f, 2.6f});
+        box->setSize({2.0f, 2.4f});
         box->setIsTrigger(true);
         z->AddComponent<PinBallCom>()->fireTap = tap->handleAs<PinBallFireTap>();
     }
@@ -163,8 +164,8 @@ void BuildPinball(engine::World& world, engine::Object& root) {
     }
     bumpers->SetActive(false);
 
-    // Rests just off the middle line until the release.
-    engine::Object* ball = Child(world, root, "Ball", {0.35f, 0.6f});
+    // Rests just off the middle line until the release, over a blue flipper.
+    engine::Object* ball = Child(world, root, "Ball", {1.6f, 0.6f});
     auto* rb = ball->AddComponent<engine::Rigidbody2D>();
     rb->setBodyType(engine::RigidbodyType2D::Kinematic);
     rb->setGravityScale(0.0f);
