@@ -93,7 +93,7 @@ constexpr GameRow kRows[] = {
     {"RobotTrap", "RobotTrap", &RegisterRobotTrap},
     {"KingOfTheYard", "KingOfTheYard", &RegisterKingOfTheYard},
     {"TablePush", "TablePush", &RegisterTablePush},
-    {"Pinball", "Pinball", &RegisterPinball},
+    {"Pinball", "", &RegisterPinball},
     // The four finger chooser tools share one record and one register function.
     {"FingerChooserClassic", "FingerChooser", &RegisterFingerChooser},
     {"FingerChooserChooser", "", &RegisterFingerChooser},
