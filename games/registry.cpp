@@ -11,6 +11,7 @@
 #include "games/arcade/king-of-the-yard/register.h"
 #include "games/arcade/knife-target/register.h"
 #include "games/arcade/paint-the-floor/register.h"
+#include "games/arcade/pinball/register.h"
 #include "games/arcade/robot-trap/register.h"
 #include "games/arcade/ship-battle/register.h"
 #include "games/arcade/shuriken/register.h"
@@ -96,6 +97,7 @@ constexpr GameRow kRows[] = {
     {"RobotTrap", "RobotTrap", &RegisterRobotTrap},
     {"KingOfTheYard", "KingOfTheYard", &RegisterKingOfTheYard},
     {"TablePush", "TablePush", &RegisterTablePush},
+    {"Pinball", "", &RegisterPinball},
     // The four finger chooser tools share one record and one register function.
     {"FingerChooserClassic", "FingerChooser", &RegisterFingerChooser},
     {"FingerChooserChooser", "", &RegisterFingerChooser},
