@@ -11,7 +11,7 @@ BumperCarsConfig BumperCarsConfig::FromRecord(const engine::RecordReader& r) {
                   "carY", c.carY, "moveSpeed", c.moveSpeed, "forceImpact", c.forceImpact,
                   "scaleTime", c.scaleTime, "spawnTimeMin", c.spawnTimeMin, "spawnTimeMax",
                   c.spawnTimeMax, "timeDestroy", c.timeDestroy, "posYSpawn", c.posYSpawn,
-                  "barrierSpeed", c.barrierSpeed, "lineSpeed", c.lineSpeed);
+                  "barrierSpeed", c.barrierSpeed, "lineSpeed", c.lineSpeed, "carMass", c.carMass);
     r.FloatFields(Bounds::Any(), "carDrag", c.carDrag, "minSize", c.minSize);
     r.Vec2("carSize", c.carSize, Bounds::AboveZero());
     r.Vec2("boxAt", c.boxAt, Bounds::Any());

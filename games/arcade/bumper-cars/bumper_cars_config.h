@@ -17,9 +17,10 @@ struct BumperCarsConfig {
     float roadHalfWidth = 4.4f; // water lies beyond it on both sides
     float carY = 4.0f;          // red starts at -carY, blue at +carY
     glm::vec2 carSize{1.1f, 1.8f};
-    float moveSpeed = 40.0f;
-    float forceImpact = 12.0f;
+    float moveSpeed = 480.0f;
+    float forceImpact = 140.0f;
     float carDrag = 3.0f;
+    float carMass = 12.0f;
     float scaleTime = 0.5f;
     float minSize = 0.0f;
     float spawnTimeMin = 0.9f;

@@ -28,7 +28,7 @@ using games::Shade;
 using games::Sprite;
 
 constexpr const char* kTemplateName = "BumperCars";
-constexpr int kSeeLayer = 8; // what the bot's rays look for: barriers and water
+constexpr int kSeeLayer = 8; // what the bot's rays look for: the barriers
 
 enum Order { kWater = -100, kRoad = -90, kLine = -80, kBarrier = -10, kCar = 10 };
 
@@ -52,7 +52,6 @@ void BuildRoad(engine::World& world, engine::Object& root, const BumperCarsConfi
         engine::Object* water =
             Child(world, root, s < 0 ? "WaterLeft" : "WaterRight", {s * (w + depth / 2), 0.0f});
         water->setTag(bumper_cars::kWaterTag);
-        water->setLayer(kSeeLayer);
         auto* box = water->AddComponent<engine::BoxCollider2D>();
         box->setSize({depth, 2 * half.y + 40});
         box->setIsTrigger(true);
@@ -84,6 +83,7 @@ engine::Object* BuildCar(engine::World& world, engine::Object& root, bool red,
     rb->setGravityScale(0.0f);
     rb->setFreezeRotation(true);
     rb->setLinearDrag(c.carDrag);
+    rb->setMass(c.carMass);
     o->AddComponent<engine::BoxCollider2D>()->setSize(c.carSize);
     const glm::vec4 colour = red ? c.redColour : c.blueColour;
     const glm::vec2 s = c.carSize;
