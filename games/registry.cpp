@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "games/arcade/archery/register.h"
+#include "games/arcade/bumper-cars/register.h"
 #include "games/arcade/chameleon/register.h"
 #include "games/arcade/fata-cannons/register.h"
 #include "games/arcade/fireworks/register.h"
@@ -168,6 +169,7 @@ constexpr GameRow kRows[] = {
     {"KnifeTarget", "KnifeTarget", &RegisterKnifeTarget},
     {"Shuriken", "Shuriken", &RegisterShuriken},
     {"ShipBattle", "ShipBattle", &RegisterShipBattle},
+    {"BumperCars", "BumperCars", &RegisterBumperCars},
 };
 
 } // namespace
