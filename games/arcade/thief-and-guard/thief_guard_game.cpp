@@ -28,6 +28,12 @@ void PlayNamed(const char* name) {
         a->Play(name);
 }
 
+// The one registered instance of a component kind.
+template <class T> engine::Handle<T>& Registered() {
+    static engine::Handle<T> current;
+    return current;
+}
+
 GATPlayer* PlayerOf(engine::Collider2D& c) {
     if (c.object().tag() != GATPlayer::kTag)
         return nullptr;
@@ -40,28 +46,21 @@ GATPlayer* PlayerOf(engine::Collider2D& c) {
 
 namespace Brimo {
 
-namespace {
-engine::Handle<GATGameController>& Current() {
-    static engine::Handle<GATGameController> current;
-    return current;
-}
-} // namespace
-
 GATGameController* GATGameController::Instance() {
-    return Current().get();
+    return Registered<GATGameController>().get();
 }
 
 void GATGameController::Awake() {
-    if (GATGameController* other = Current().get(); other && other != this)
+    if (GATGameController* other = Registered<GATGameController>().get(); other && other != this)
         world().Destroy(&other->object());
-    Current() = handleAs<GATGameController>();
+    Registered<GATGameController>() = handleAs<GATGameController>();
     redPlayerPoint = bluePlayerPoint = 0;
 }
 
 void GATGameController::OnDestroy() {
     match_.Disconnect();
-    if (Current().get() == this)
-        Current().reset();
+    if (Registered<GATGameController>().get() == this)
+        Registered<GATGameController>().reset();
 }
 
 void GATGameController::Start() {
@@ -389,24 +388,17 @@ void GATItem::OnTriggerEnter2D(engine::Collider2D& other) {
     });
 }
 
-namespace {
-engine::Handle<GATItemManager>& CurrentItems() {
-    static engine::Handle<GATItemManager> current;
-    return current;
-}
-} // namespace
-
 GATItemManager* GATItemManager::Instance() {
-    return CurrentItems().get();
+    return Registered<GATItemManager>().get();
 }
 
 void GATItemManager::Awake() {
-    CurrentItems() = handleAs<GATItemManager>();
+    Registered<GATItemManager>() = handleAs<GATItemManager>();
 }
 
 void GATItemManager::OnDestroy() {
-    if (CurrentItems().get() == this)
-        CurrentItems().reset();
+    if (Registered<GATItemManager>().get() == this)
+        Registered<GATItemManager>().reset();
 }
 
 void GATItemManager::Start() {

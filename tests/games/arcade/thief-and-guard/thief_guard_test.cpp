@@ -172,12 +172,13 @@ TEST_F(ThiefGuardWorld, AScaredThiefWalksAtNineUntilTheRolesChange) {
 TEST_F(ThiefGuardWorld, NoMoreThanNineItemsComeInOnePhase) {
     Play(true);
     ASSERT_NE(items, nullptr);
-    // Both players stand still far from the items, so none is collected.
-    for (int i = 0; i < 14; ++i) {
-        Frames(3.5f);
-        EXPECT_LE(items->itemCount, 9);
-    }
+    // Faster draws, so many more than nine come due within the first phase; the
+    // players stand still away from every spawn point, so none is collected.
+    items->spawnDelay = 0.5f;
+    Frames(20.0f);
+    ASSERT_EQ(ctl->phasePass, 1);
     EXPECT_EQ(items->itemCount, 9);
+    EXPECT_EQ(items->spawnedObjects.size(), 9u);
 }
 
 TEST_F(ThiefGuardWorld, TheThiefScoresWhatItCollects) {
