@@ -155,7 +155,7 @@ void BuildThiefAndGuard(engine::World& world, engine::Object& root, const ThiefG
 
     engine::Object* timer = Child(world, root, "GATTimer", {0.0f, 0.0f}, 90.0f);
     auto* text = timer->AddComponent<engine::WorldText>();
-    text->fontSize = 1.2f;
+    text->fontSize = 5.0f;
     text->characterSize = 1.0f;
     text->bold = true;
     text->color = glm::vec4(1, 1, 1, 0.8f);
