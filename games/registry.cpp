@@ -20,6 +20,7 @@
 #include "games/arcade/space-star-catch/register.h"
 #include "games/arcade/table-push/register.h"
 #include "games/arcade/tanks/register.h"
+#include "games/arcade/thief-and-guard/register.h"
 #include "games/arcade/unfair-fishing/register.h"
 #include "games/arcade/water-game/register.h"
 #include "games/ball/air-hockey/register.h"
@@ -108,6 +109,7 @@ constexpr GameRow kRows[] = {
     {"Archery", "Archery", &RegisterArchery},
     {"Chameleon", "Chameleon", &RegisterChameleon},
     {"Frogs", "Frogs", &RegisterFrogs},
+    {"ThiefAndGuard", "ThiefAndGuard", &RegisterThiefAndGuard},
     {"UnfairFishing", "UnfairFishing", &RegisterUnfairFishing},
     {"PaintTheFloor", "PaintTheFloor", &RegisterPaintTheFloor},
     {"FrozenBeaks", "FrozenBeaks", &RegisterFrozenBeaks},
