@@ -15,7 +15,9 @@ inline long Allocations() {
 
 } // namespace counting_new
 
-// GCC's pairing check does not see that these three belong together.
+// GCC's pairing check does not see that these belong together. The nothrow form
+// (std::stable_sort's buffer) is replaced too, so every block the replaced deletes
+// free came from malloc.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
@@ -23,6 +25,13 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1))
         return p;
     throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++counting_new::t_allocations;
+    return std::malloc(size ? size : 1);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
 }
 void operator delete(void* p) noexcept {
     std::free(p);

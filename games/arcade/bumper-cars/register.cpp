@@ -2,7 +2,7 @@
 
 #include "games/arcade/bumper-cars/bumper_cars.h"
 #include "games/arcade/bumper-cars/bumper_cars_config.h"
-#include "games/arcade/bumper-cars/bumper_cars_refusal.h"
+#include "games/board/shared/board_refusal.h"
 #include "games/common/build_helpers.h"
 #include "games/common/camera_kit.h"
 #include "games/common/portrait.h"
@@ -104,10 +104,8 @@ engine::Object* BuildCar(engine::World& world, engine::Object& root, bool red,
 } // namespace
 
 void BuildBumperCars(engine::World& world, engine::Object& root, const BumperCarsConfig& c) {
-    if (!c.refusal.empty()) {
-        root.AddComponent<BumperCarsRefusal>()->reason = c.refusal;
+    if (RefuseBoard(root, "BumperCars", c.refusal))
         return;
-    }
     root.AddComponent<Brimo::AudioInGame>(Sounds(c).ShellSounds());
     games::AddMainCamera(world, root, c.cameraSize, c.waterColour);
     BuildRoad(world, root, c);

@@ -12,6 +12,7 @@
 #include "games/arcade/space-star-catch/sc_input.h"
 #include "games/arcade/space-star-catch/sc_pieces.h"
 #include "games/arcade/space-star-catch/sc_spawner.h"
+#include "games/board/shared/board_refusal.h"
 
 #include "shell/audio_in_game.h"
 #include "shell/framework/match_link.h"
@@ -193,10 +194,8 @@ void Backdrop(engine::World& world, engine::Object& root) {
 } // namespace
 
 void BuildSpaceStarCatch(engine::World& world, engine::Object& root, const SCConfig& c) {
-    if (!c.refusal.empty()) {
-        root.AddComponent<SCRefusal>()->reason = c.refusal;
+    if (RefuseBoard(root, "SpaceStarCatch", c.refusal))
         return;
-    }
     root.AddComponent<Brimo::AudioInGame>(Sounds(c).ShellSounds());
     root.AddComponent<QuovPoolingGameManager>();
     games::AddMainCamera(world, root, c.cameraSize, c.backgroundColour);

@@ -117,8 +117,3 @@ void SCController::RevivalPlayerRed() {
 }
 
 } // namespace Brimo
-
-void SCRefusal::Start() {
-    engine::Log::Error("SpaceStarCatch: the game does not start: " + reason);
-    Brimo::MatchLink("SpaceStarCatch").End(GamePlayer::None);
-}

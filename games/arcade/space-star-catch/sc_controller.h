@@ -47,13 +47,3 @@ private:
 };
 
 } // namespace Brimo
-
-// What a refused template holds instead of a game: at its first frame it says why
-// and ends the match without a result, so the shell takes the players home.
-class SCRefusal : public engine::Component {
-public:
-    std::string reason;
-
-protected:
-    void Start() override;
-};

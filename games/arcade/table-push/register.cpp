@@ -7,12 +7,12 @@
 #include "games/common/sound_table.h"
 
 #include "games/arcade/table-push/table_push_config.h"
-#include "games/arcade/table-push/table_push_refusal.h"
 #include "games/arcade/table-push/table_push_set.h"
 #include "games/arcade/table-push/ttb_controller.h"
 #include "games/arcade/table-push/ttb_game_init.h"
 #include "games/arcade/table-push/ttb_gameplay.h"
 #include "games/arcade/table-push/ttb_hold_button.h"
+#include "games/board/shared/board_refusal.h"
 
 #include "shell/audio_in_game.h"
 #include "shell/framework/match_link.h"
@@ -130,10 +130,8 @@ games::SoundTable Sounds(const TablePushConfig& c) {
 } // namespace
 
 void BuildTablePush(engine::World& world, engine::Object& root, const TablePushConfig& c) {
-    if (!c.refusal.empty()) {
-        root.AddComponent<TablePushRefusal>()->reason = c.refusal;
+    if (RefuseBoard(root, "TablePush", c.refusal))
         return;
-    }
     const glm::vec4 red = Brimo::MatchLink::PlayerColor(true);
     const glm::vec4 blue = Brimo::MatchLink::PlayerColor(false);
     root.AddComponent<Brimo::AudioInGame>(Sounds(c).ShellSounds());
