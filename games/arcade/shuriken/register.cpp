@@ -2,9 +2,9 @@
 
 #include "games/arcade/shuriken/shuriken_bot.h"
 #include "games/arcade/shuriken/shuriken_config.h"
-#include "games/arcade/shuriken/shuriken_pieces.h"
 #include "games/arcade/shuriken/shuriken_star.h"
 #include "games/arcade/shuriken/shuriken_system.h"
+#include "games/arcade/shuriken/shuriken_targets.h"
 #include "games/common/build_helpers.h"
 #include "games/common/camera_kit.h"
 #include "games/common/particle_burst.h"

@@ -1,7 +1,7 @@
 #include "games/arcade/shuriken/shuriken_bot.h"
 
-#include "games/arcade/shuriken/shuriken_pieces.h"
 #include "games/arcade/shuriken/shuriken_star.h"
+#include "games/arcade/shuriken/shuriken_targets.h"
 
 #include "engine/core/object.h"
 #include "engine/core/transform.h"

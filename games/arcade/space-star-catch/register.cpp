@@ -7,10 +7,10 @@
 #include "games/common/sound_table.h"
 #include "games/common/tints.h"
 
+#include "games/arcade/space-star-catch/sc_bodies.h"
 #include "games/arcade/space-star-catch/sc_config.h"
 #include "games/arcade/space-star-catch/sc_controller.h"
 #include "games/arcade/space-star-catch/sc_input.h"
-#include "games/arcade/space-star-catch/sc_pieces.h"
 #include "games/arcade/space-star-catch/sc_spawner.h"
 #include "games/board/shared/board_refusal.h"
 

@@ -1,6 +1,6 @@
 #include "games/arcade/space-star-catch/sc_input.h"
 
-#include "games/arcade/space-star-catch/sc_pieces.h"
+#include "games/arcade/space-star-catch/sc_bodies.h"
 
 #include "shell/audio_in_game.h"
 

@@ -1,7 +1,7 @@
 #include "games/arcade/space-star-catch/sc_spawner.h"
 
+#include "games/arcade/space-star-catch/sc_bodies.h"
 #include "games/arcade/space-star-catch/sc_input.h"
-#include "games/arcade/space-star-catch/sc_pieces.h"
 
 #include "engine/core/object.h"
 #include "engine/random/random.h"

@@ -2,9 +2,9 @@
 
 #include "games/board/shared/board_refusal.h"
 #include "games/common/camera_kit.h"
+#include "games/common/canvas_image.h"
 #include "games/common/sound_table.h"
 #include "games/common/tints.h"
-#include "games/common/ui_piece.h"
 
 #include "games/reflex/finger-boxing/finger_boxing.h"
 #include "games/reflex/finger-boxing/finger_boxing_config.h"
@@ -24,7 +24,7 @@ using Res = FOTC_Player::ResType;
 
 // ---- set-up ------------------------------------------------------------------
 
-constexpr auto Piece = games::UiPiece;
+constexpr auto Piece = games::CanvasImage;
 
 // A boxer seen from above: shoulders, head and two gloves that grow forward
 // (up the screen for red; blue is turned to punch down).

@@ -1,9 +1,9 @@
 #include "games/reflex/grab-the-diamond/register.h"
 
 #include "games/common/camera_kit.h"
+#include "games/common/canvas_image.h"
 #include "games/common/sound_table.h"
 #include "games/common/tints.h"
-#include "games/common/ui_piece.h"
 
 #include "games/reflex/grab-the-diamond/grab_diamond_config.h"
 #include "games/reflex/grab-the-diamond/light_finger_controller.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kTemplateName = "GrabTheDiamond";
 using Brimo::LightFingerController;
 
-constexpr auto Piece = games::UiPiece;
+constexpr auto Piece = games::CanvasImage;
 
 // A beam turns about its outer end.
 engine::ui::RectTransform* Beam(engine::Object& parent, const char* name, glm::vec2 at,

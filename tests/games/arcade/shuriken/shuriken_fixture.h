@@ -6,9 +6,9 @@
 #include "games/arcade/shuriken/register.h"
 #include "games/arcade/shuriken/shuriken_bot.h"
 #include "games/arcade/shuriken/shuriken_config.h"
-#include "games/arcade/shuriken/shuriken_pieces.h"
 #include "games/arcade/shuriken/shuriken_star.h"
 #include "games/arcade/shuriken/shuriken_system.h"
+#include "games/arcade/shuriken/shuriken_targets.h"
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"

@@ -5,10 +5,10 @@
 #include "games/match_fixture.h"
 
 #include "games/arcade/space-star-catch/register.h"
+#include "games/arcade/space-star-catch/sc_bodies.h"
 #include "games/arcade/space-star-catch/sc_config.h"
 #include "games/arcade/space-star-catch/sc_controller.h"
 #include "games/arcade/space-star-catch/sc_input.h"
-#include "games/arcade/space-star-catch/sc_pieces.h"
 
 #include "engine/assets/record_reader.h"
 #include "engine/core/object.h"

@@ -1,4 +1,4 @@
-#include "games/arcade/shuriken/shuriken_pieces.h"
+#include "games/arcade/shuriken/shuriken_targets.h"
 
 #include "games/arcade/shuriken/shuriken_star.h"
 #include "games/arcade/shuriken/shuriken_system.h"

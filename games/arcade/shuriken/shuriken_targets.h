@@ -1,5 +1,5 @@
 #pragma once
-// The pieces the star meets: a player's bamboo canes (a cut costs a life), the
+// What the star meets: a player's bamboo canes (a cut costs a life), the
 // wall behind each row, which hands the star to its player, and the empty marker
 // of the star's blade.
 #include "shell/types.h"

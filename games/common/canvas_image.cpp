@@ -1,11 +1,11 @@
-#include "games/common/ui_piece.h"
+#include "games/common/canvas_image.h"
 
 #include "engine/ui/make.h"
 
 namespace games {
 
-engine::ui::Image* UiPiece(engine::Object& parent, const char* name, engine::ui::Sprite sprite,
-                           glm::vec4 colour, glm::vec2 size, glm::vec2 at) {
+engine::ui::Image* CanvasImage(engine::Object& parent, const char* name, engine::ui::Sprite sprite,
+                               glm::vec4 colour, glm::vec2 size, glm::vec2 at) {
     engine::ui::Image* img = engine::ui::MakeImage(parent, name, std::move(sprite), colour);
     img->raycastTarget = false;
     auto& rect = engine::ui::RectOf(img->object());

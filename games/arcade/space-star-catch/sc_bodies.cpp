@@ -1,4 +1,4 @@
-#include "games/arcade/space-star-catch/sc_pieces.h"
+#include "games/arcade/space-star-catch/sc_bodies.h"
 
 #include "games/arcade/space-star-catch/sc_controller.h"
 #include "games/arcade/space-star-catch/sc_spawner.h"

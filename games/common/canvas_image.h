@@ -15,7 +15,7 @@ class Image;
 
 namespace games {
 
-engine::ui::Image* UiPiece(engine::Object& parent, const char* name, engine::ui::Sprite sprite,
-                           glm::vec4 colour, glm::vec2 size, glm::vec2 at);
+engine::ui::Image* CanvasImage(engine::Object& parent, const char* name, engine::ui::Sprite sprite,
+                               glm::vec4 colour, glm::vec2 size, glm::vec2 at);
 
 } // namespace games
