@@ -141,9 +141,7 @@ void Scheduler::Run(RoutinePhase phase) {
     // Entries run in start order, except that timed waits due in this frame take
     // their slots in the order the waits began (a routine's later timer never
     // overtakes another routine's earlier one).
-    std::vector<size_t> visit(n);
-    for (size_t i = 0; i < n; ++i)
-        visit[i] = i;
+    std::vector<size_t> visit; // empty: start order, the common case, with no allocation
     if (phase == RoutinePhase::Update) {
         std::vector<size_t> slots;
         for (size_t i = 0; i < n; ++i) {
@@ -155,6 +153,9 @@ void Scheduler::Run(RoutinePhase phase) {
                 slots.push_back(i);
         }
         if (slots.size() > 1) {
+            visit.resize(n);
+            for (size_t i = 0; i < n; ++i)
+                visit[i] = i;
             std::vector<size_t> due = slots;
             std::stable_sort(due.begin(), due.end(), [&](size_t a, size_t b) {
                 return InnermostWait(entries_[a]->routine).order <
@@ -165,7 +166,7 @@ void Scheduler::Run(RoutinePhase phase) {
         }
     }
     for (size_t k = 0; k < n; ++k) {
-        Entry& e = *entries_[visit[k]];
+        Entry& e = *entries_[visit.empty() ? k : visit[k]];
         if (e.stopped)
             continue;
         if (e.owner && !e.alive) {

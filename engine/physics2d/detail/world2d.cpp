@@ -683,12 +683,14 @@ bool World2D::BuildJoint(JointEntry& j) {
 
 void World2D::SyncBody(BodyEntry& e) {
     Transform& t = e.owner->transform();
+    // A stamp climbs to the root, so it is read once while the pose is unchanged.
+    const std::uint64_t seen = t.stamp();
     // An untouched transform still has the pose last synced or written back.
-    if (t.stamp() != e.syncedStamp) {
+    if (seen != e.syncedStamp) {
         const glm::vec3 pos = t.position();
         const glm::quat rot = t.rotation();
         if (pos == e.syncedPos && rot == e.syncedRot) {
-            e.syncedStamp = t.stamp();
+            e.syncedStamp = seen;
         } else if (!Finite(pos) || !std::isfinite(rot.w)) {
             Log::Error("physics: '" + e.owner->name() + "' has a non-finite transform; restored");
             t.setPosition(e.syncedPos);
@@ -697,7 +699,7 @@ void World2D::SyncBody(BodyEntry& e) {
             e.body->SetTransform(b2Vec2(pos.x, pos.y), Angle(*e.owner));
             e.syncedPos = pos;
             e.syncedRot = rot;
-            e.syncedStamp = t.stamp();
+            e.syncedStamp = seen;
             e.bodyPos = e.body->GetPosition();
             e.bodyAngle = e.body->GetAngle();
             const b2BodyType type = e.body->GetType();
@@ -720,9 +722,10 @@ void World2D::SyncBody(BodyEntry& e) {
         }
     }
     // Scale changes and moved child colliders rebuild their shapes.
+    const std::uint64_t ownerStamp = t.stamp(); // again: a restore above moved it
     for (ColliderEntry* ce : e.colliders) {
         Object& co = ce->collider->object();
-        const std::uint64_t stamp = co.transform().stamp(), ownerStamp = t.stamp();
+        const std::uint64_t stamp = &co == e.owner ? ownerStamp : co.transform().stamp();
         if (stamp == ce->checkedStamp && ownerStamp == ce->checkedOwnerStamp)
             continue;
         const glm::vec3 s = co.transform().lossyScale();
