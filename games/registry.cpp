@@ -13,6 +13,7 @@
 #include "games/arcade/knife-target/register.h"
 #include "games/arcade/paint-the-floor/register.h"
 #include "games/arcade/pinball/register.h"
+#include "games/arcade/piranha-rush/register.h"
 #include "games/arcade/racing/register.h"
 #include "games/arcade/robot-trap/register.h"
 #include "games/arcade/ship-battle/register.h"
@@ -174,6 +175,7 @@ constexpr GameRow kRows[] = {
     {"ShipBattle", "ShipBattle", &RegisterShipBattle},
     {"BumperCars", "BumperCars", &RegisterBumperCars},
     {"Racing", "Racing", &RegisterRacing},
+    {"PiranhaRush", "PiranhaRush", &RegisterPiranhaRush},
 };
 
 } // namespace

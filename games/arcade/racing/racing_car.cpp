@@ -1,6 +1,7 @@
 #include "games/arcade/racing/racing_car.h"
 
 #include "games/arcade/racing/racing_gates.h"
+#include "games/arcade/shared/up_axis.h"
 
 #include "shell/audio_in_game.h"
 
@@ -26,25 +27,12 @@ engine::AudioSource* Source(const std::string& name) {
 
 float ZOf(const engine::Transform& t) {
     const glm::vec3 up = t.up();
-    return racing::HeadingOf({up.x, up.y});
+    return arcade::UpAxisDegrees({up.x, up.y});
 }
 
 } // namespace
 
 namespace racing {
-
-float HeadingOf(glm::vec2 d) {
-    return glm::degrees(std::atan2(-d.x, d.y));
-}
-
-float TurnTowards(float current, float target, float maxStep) {
-    float delta = std::fmod(target - current, 360.0f);
-    if (delta > 180.0f)
-        delta -= 360.0f;
-    else if (delta < -180.0f)
-        delta += 360.0f;
-    return current + std::clamp(delta, -maxStep, maxStep);
-}
 
 std::size_t NextOnLoop(std::span<const glm::vec2> loop, glm::vec2 at) {
     if (loop.empty())
@@ -85,7 +73,7 @@ void RacingCarPlayer::Update() {
     engine::Rigidbody2D* body = rigi.get();
     if (body)
         body->setVelocity(d * moveSpeed);
-    const float z = racing::TurnTowards(ZOf(transform()), racing::HeadingOf(d),
+    const float z = arcade::TurnDegrees(ZOf(transform()), arcade::UpAxisDegrees(d),
                                         rotateSpeed * engine::Time::fixedDeltaTime());
     if (body)
         body->setRotation(z);
@@ -156,7 +144,7 @@ void RacingCarCom::Start() {
     Place({p.x, p.y});
     currentWaypoint = loop->GetNextWayPoint(first);
     const glm::vec3 q = currentWaypoint->position();
-    const float z = racing::HeadingOf({q.x - p.x, q.y - p.y});
+    const float z = arcade::UpAxisDegrees({q.x - p.x, q.y - p.y});
     if (engine::Rigidbody2D* body = thisRigidBody.get())
         body->setRotation(z);
     transform().setEulerAngles({0.0f, 0.0f, z});
@@ -187,14 +175,14 @@ void RacingCarCom::Update() {
         currentWaypoint = loop->GetNextWayPoint(currentWaypoint);
         const glm::vec3 t = currentWaypoint->position();
         relativePosition = glm::vec2(t.x, t.y) - next;
-        targetRotation = racing::HeadingOf(relativePosition);
+        targetRotation = arcade::UpAxisDegrees(relativePosition);
         rotating = true;
         rotationTime = 0.0f;
     }
     if (rotating) {
         rotationTime += dt * speedRotation;
         const float from = ZOf(transform());
-        const float z = racing::TurnTowards(from, targetRotation, 360.0f) - from;
+        const float z = arcade::TurnDegrees(from, targetRotation, 360.0f) - from;
         const float turned = from + z * std::clamp(rotationTime, 0.0f, 1.0f);
         if (engine::Rigidbody2D* body = thisRigidBody.get())
             body->setRotation(turned);

@@ -18,11 +18,6 @@ class AudioSource;
 } // namespace engine
 
 namespace racing {
-// The turn towards `target` degrees from `current`, by at most `maxStep` degrees
-// the short way round.
-float TurnTowards(float current, float target, float maxStep);
-// The degrees about z whose up axis points along `d`.
-float HeadingOf(glm::vec2 d);
 // The index of the point a car at `at` drives to next along the loop: the one
 // after the nearest.
 std::size_t NextOnLoop(std::span<const glm::vec2> loop, glm::vec2 at);

@@ -10,6 +10,7 @@
 #include "games/arcade/racing/racing_gates.h"
 #include "games/arcade/racing/racing_manager.h"
 #include "games/arcade/racing/register.h"
+#include "games/arcade/shared/up_axis.h"
 
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -115,7 +116,7 @@ TEST(RacingTurn, ACarTurnsTheShortWayByAtMostItsStep) {
                            {-170, 170, 30, -190}, {10, 20, 30, 20},  {0, 180, 400, 180}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
-        EXPECT_FLOAT_EQ(racing::TurnTowards(c.from, c.to, c.step), c.want);
+        EXPECT_FLOAT_EQ(arcade::TurnDegrees(c.from, c.to, c.step), c.want);
     }
 }
 
