@@ -1,12 +1,10 @@
 #include "games/arcade/king-crown-chase/king_head.h"
 
+#include "games/arcade/shared/steer_head.h"
 #include "games/arcade/shared/up_axis.h"
 #include "games/arcade/snakes/snakes_input.h"
 
-#include "engine/core/time.h"
 #include "engine/physics2d/rigidbody2d.h"
-
-#include <algorithm>
 
 void KingHead::Start() {
     if (auto* body = GetComponent<engine::Rigidbody2D>())
@@ -26,20 +24,11 @@ void KingHead::SetPlay() {
 }
 
 void KingHead::FixedUpdate() {
-    if (isRespawn)
-        return;
-    if (engine::Rigidbody2D* body = rb.get()) {
-        const glm::vec3 up = transform().up();
-        body->setVelocity(glm::vec2(up.x, up.y) * kSpeed);
-    }
+    if (!isRespawn)
+        arcade::RunAlongUp(transform(), rb.get(), kSpeed);
 }
 
 void KingHead::Update() {
-    if (!isTouch || isRespawn)
-        return;
-    if (::SnakesInput* input = SnakesInput.get()) {
-        const glm::vec3 v = input->GetValueJoystick();
-        arcade::EaseUpAxis(transform(), {v.x, v.y},
-                           std::clamp(engine::Time::deltaTime() * kTurnRate, 0.0f, 1.0f));
-    }
+    if (isTouch && !isRespawn)
+        arcade::EaseUpToStick(transform(), SnakesInput.get(), kTurnRate);
 }

@@ -1,5 +1,7 @@
 #include "games/arcade/king-crown-chase/king_player.h"
 
+#include "games/arcade/shared/up_axis.h"
+
 #include "engine/anim/animation.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -15,22 +17,7 @@
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
-
-namespace king_crown {
-
-float TurnUpToward(float angleDegrees, glm::vec2 to, float maxDegrees) {
-    if (glm::length(to) < 1e-5f)
-        return angleDegrees;
-    // Up is (0, 1) turned by the angle: (-sin, cos).
-    const float target = glm::degrees(std::atan2(-to.x, to.y));
-    float delta = std::remainder(target - angleDegrees, 360.0f);
-    delta = std::clamp(delta, -maxDegrees, maxDegrees);
-    return angleDegrees + delta;
-}
-
-} // namespace king_crown
 
 // ---- set-up -----------------------------------------------------------------------
 
@@ -74,9 +61,11 @@ void KingPlayer::Move(glm::vec2 stick, float dt, float fixedDt) {
     const glm::vec2 d = glm::length(stick) < 1e-5f ? glm::vec2(0.0f) : glm::normalize(stick);
     if (body)
         body->AddForce(d * EffectiveSpeed() * dt);
+    if (d == glm::vec2(0.0f))
+        return;
     const glm::vec3 up = transform().up();
-    const float now = glm::degrees(std::atan2(-up.x, up.y));
-    const float next = king_crown::TurnUpToward(now, d, rotateSpeed * fixedDt);
+    const float next = arcade::TurnDegrees(arcade::UpAxisDegrees({up.x, up.y}),
+                                           arcade::UpAxisDegrees(d), rotateSpeed * fixedDt);
     transform().setLocalRotation(glm::angleAxis(glm::radians(next), glm::vec3(0, 0, 1)));
 }
 

@@ -25,9 +25,6 @@ namespace king_crown {
 inline constexpr const char* kRunClip = "Animazione_GiocatoreCalcio_Corsa";
 inline constexpr const char* kRedName = "GiocatoreKingyardRed";
 inline constexpr float kEffectSeconds = 2.0f;
-// Degrees about z that bring the up axis from `from` to `to` by at most
-// `maxDegrees`; a direction too short to have one keeps the angle.
-float TurnUpToward(float angleDegrees, glm::vec2 to, float maxDegrees);
 } // namespace king_crown
 
 class KingPlayer : public engine::Component {

@@ -3,6 +3,7 @@
 #include "games/arcade/king-crown-chase/king_controller.h"
 #include "games/arcade/king-crown-chase/king_player.h"
 #include "games/arcade/king-crown-chase/king_walkers.h"
+#include "games/arcade/shared/up_axis.h"
 #include "games/match_fixture.h"
 
 #include "engine/core/object.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -91,21 +93,13 @@ TEST_F(KingCrown, AStunnedChaserStandsStillWithItsStickPushed) {
 }
 
 TEST_F(KingCrown, TheChaserTurnsTowardItsStickAtItsRate) {
-    struct Case {
-        float from;
-        glm::vec2 stick;
-        float max, to;
-    };
-    const Case cases[] = {
-        {0, {0, 1}, 10, 0},      // already up
-        {0, {-1, 0}, 10, 10},    // left is +90, ten at a time
-        {0, {1, 0}, 200, -90},   // right reached within the step
-        {170, {0, -1}, 30, 180}, // the short way round
-        {0, {0, 0}, 30, 0},      // a centred stick keeps the angle
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.from << " to " << c.stick.x << ", " << c.stick.y);
-        EXPECT_NEAR(king_crown::TurnUpToward(c.from, c.stick, c.max), c.to, 1e-3f);
+    KingPlayer* chaser = Chaser(5000.0f);
+    // Left is +90 degrees; 90 a second at a 0.02 s step turns 1.8 a step.
+    for (int step = 1; step <= 60; ++step) {
+        chaser->Move({-1.0f, 0.0f}, 0.02f, 0.02f);
+        const glm::vec3 up = chaser->transform().up();
+        const float degrees = arcade::UpAxisDegrees({up.x, up.y});
+        ASSERT_NEAR(degrees, std::min(90.0f, 1.8f * static_cast<float>(step)), 1e-2f) << step;
     }
 }
 
