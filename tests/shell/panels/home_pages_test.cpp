@@ -123,6 +123,22 @@ TEST_F(HomePages, MenuCardsOpenTheirSectionAfterTheCardsLeave) {
     EXPECT_FALSE(Shown(menu));
 }
 
+TEST_F(HomePages, DuringTheTwoPlayerMoveASpinWheelTapStillEndsInTheSpinWheelPage) {
+    SettleMenu();
+    int twoOpened = 0, spinOpened = 0;
+    pages->Callback_OpenTwoPlayer.Add([&] { ++twoOpened; });
+    pages->Callback_OpenSpinWheel.Add([&] { ++spinOpened; });
+    Tap(menu->twoPlayerButton.get());
+    Tap(menu->twoPlayerButton.get()); // taken: the page stays live during this move
+    Run(0.1f);
+    Tap(menu->spinWheelButton.get());
+    Run(0.4f + menu->fadeTime + 0.3f);
+    EXPECT_EQ(twoOpened, 2);
+    EXPECT_EQ(spinOpened, 1);
+    EXPECT_TRUE(Shown(spin)) << "the later spin-wheel tap opens last";
+    EXPECT_FALSE(Shown(two));
+}
+
 TEST_F(HomePages, ToolsLeaveTheDuelGridAndEachToolCardStartsItsTool) {
     EXPECT_EQ(Ids(home->_modeItemInfos), (std::vector<int>{1, 2, 4, 5}));
     EXPECT_EQ(Ids(grid->spinWheelItems), (std::vector<int>{87, 88, 89, 91}));
