@@ -1,5 +1,6 @@
 #include "shell/panels/shell_panels.h"
 
+#include "shell/home/custom_home_panel.h"
 #include "shell/loading.h"
 #include "shell/panels/choose_bot_panel.h"
 #include "shell/panels/choose_rival_panel.h"
@@ -93,6 +94,9 @@ void RegisterShellPanels(engine::World& world, ShellPanelsConfig config) {
           [](engine::Object& root) { root.AddComponent<PopupPremiumGame>(); });
     Panel(world, kAdsErrorPopupTemplate, look::kTopMostOrder,
           [](engine::Object& root) { root.AddComponent<AdsErrorPopup>(); });
+
+    // The alternative home layout: a template of its own, not a default panel.
+    RegisterCustomHomePanel(world);
 
     Dress(world, kCountdownPanelTemplate, look::kCountdownOrder, [](engine::Object& root) {
         if (!root.GetComponent<CountdownView>())
