@@ -2,6 +2,7 @@
 
 #include "shell/brimo_manager.h"
 #include "shell/gold_manager.h"
+#include "shell/panels/daily_reward_popup.h"
 #include "shell/panels/panel_look.h"
 #include "shell/ui_manager_brimo.h"
 
@@ -341,6 +342,7 @@ void HomePanel::Build() {
     if (engine::Object* label = tournament->object().Find("Text"))
         label->GetComponent<Text>()->color = look::Shade(look::kGold, -0.7f);
     PlayTournamentBtnBottom = tournament->handleAs<Button>();
+    AddDailyRewardButton(bottom->object());
 }
 
 // ---- card -------------------------------------------------------------------------
