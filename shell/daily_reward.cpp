@@ -51,6 +51,17 @@ bool Eat(std::string_view& s, char c) {
     return true;
 }
 
+std::tm CalendarTime(int year, int month, int day, int hour, int minute, int second) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    return t;
+}
+
 bool ValidFields(const std::tm& t) {
     return t.tm_mon >= 0 && t.tm_mon < 12 && t.tm_mday >= 1 && t.tm_mday <= 31 && t.tm_hour >= 0 &&
            t.tm_hour < 24 && t.tm_min >= 0 && t.tm_min < 60 && t.tm_sec >= 0 && t.tm_sec <= 60 &&
@@ -76,7 +87,6 @@ std::optional<SysClock::time_point> FromUtc(std::tm t, long offsetSeconds) {
 
 // "2026-03-07T14:05:00", a fraction, then "Z", "+hh:mm", "-hhmm" or nothing (local).
 std::optional<SysClock::time_point> ParseIso(std::string_view s) {
-    std::tm t{};
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
     if (!ReadInt(s, y, 4, 4) || !Eat(s, '-') || !ReadInt(s, mo, 2, 2) || !Eat(s, '-') ||
         !ReadInt(s, d, 2, 2))
@@ -92,13 +102,7 @@ std::optional<SysClock::time_point> ParseIso(std::string_view s) {
         if (!ReadInt(s, fraction, 1, 9))
             return std::nullopt;
     }
-    t = {};
-    t.tm_year = y - 1900;
-    t.tm_mon = mo - 1;
-    t.tm_mday = d;
-    t.tm_hour = h;
-    t.tm_min = mi;
-    t.tm_sec = se;
+    const std::tm t = CalendarTime(y, mo, d, h, mi, se);
     if (s.empty())
         return FromLocal(t);
     if (Eat(s, 'Z') || Eat(s, 'z'))
@@ -139,14 +143,7 @@ std::optional<SysClock::time_point> ParseGeneral(std::string_view s) {
     }
     if (!s.empty())
         return std::nullopt;
-    std::tm t{};
-    t.tm_year = y - 1900;
-    t.tm_mon = mo - 1;
-    t.tm_mday = d;
-    t.tm_hour = h;
-    t.tm_min = mi;
-    t.tm_sec = se;
-    return FromLocal(t);
+    return FromLocal(CalendarTime(y, mo, d, h, mi, se));
 }
 
 } // namespace

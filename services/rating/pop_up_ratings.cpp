@@ -359,8 +359,8 @@ void PopUpRatings::Build() {
     Button* five =
         MakeButton(box->object(), "btnSubmit5", "RATE 5 STARS", {400, 130}, services::look::kGreen);
     services::look::Place(five, {-215, -120}, {400, 130});
-    Button* less = MakeButton(box->object(), "btnSubmit1to4", "SEND FEEDBACK", {400, 130},
-                              services::look::kBlue);
+    Button* less =
+        MakeButton(box->object(), "btnSubmit1to4", "FEEDBACK", {400, 130}, services::look::kBlue);
     services::look::Place(less, {215, -120}, {400, 130});
     Button* later =
         MakeButton(box->object(), "btnLater", "LATER", {600, 110}, services::look::kGrey);

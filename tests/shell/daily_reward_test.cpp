@@ -15,7 +15,7 @@ using SysClock = std::chrono::system_clock;
 
 namespace {
 
-SysClock::time_point Local(int y, int mo, int d, int h = 12, int mi = 0, int s = 0) {
+std::tm Fields(int y, int mo, int d, int h, int mi, int s) {
     std::tm t{};
     t.tm_year = y - 1900;
     t.tm_mon = mo - 1;
@@ -24,17 +24,16 @@ SysClock::time_point Local(int y, int mo, int d, int h = 12, int mi = 0, int s =
     t.tm_min = mi;
     t.tm_sec = s;
     t.tm_isdst = -1;
+    return t;
+}
+
+SysClock::time_point Local(int y, int mo, int d, int h = 12, int mi = 0, int s = 0) {
+    std::tm t = Fields(y, mo, d, h, mi, s);
     return SysClock::from_time_t(std::mktime(&t));
 }
 
 SysClock::time_point Utc(int y, int mo, int d, int h, int mi, int s) {
-    std::tm t{};
-    t.tm_year = y - 1900;
-    t.tm_mon = mo - 1;
-    t.tm_mday = d;
-    t.tm_hour = h;
-    t.tm_min = mi;
-    t.tm_sec = s;
+    std::tm t = Fields(y, mo, d, h, mi, s);
     return SysClock::from_time_t(timegm(&t));
 }
 

@@ -2,6 +2,8 @@
 
 #include "services/rating/pop_up_ratings.h"
 
+#include "engine/render/render_system.h"
+
 #include <gtest/gtest.h>
 
 namespace shell_test {
@@ -49,6 +51,8 @@ TEST_P(RatingsPrompt, ItsExitSetsTheNextGate) {
     EndMatchAt(120.0f);
     ASSERT_TRUE(Shown(Popup()));
     EXPECT_FALSE(Shown(Popup()->btnLater.get())) << "Later waits 5 s";
+    if (const char* keep = std::getenv("TWINFOLD_RATINGS_SHOT"))
+        engine::RenderSystem::Install(world()).Screenshot(world(), keep);
     Leave(c.way);
     EXPECT_FALSE(Shown(Popup()));
     EXPECT_EQ(engine::Prefs::Shared().GetInt("RatingsSubmit", 0) == 1, c.submitted);
