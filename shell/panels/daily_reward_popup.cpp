@@ -7,7 +7,6 @@
 #include "engine/log/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/make.h"
-#include "foundation/quov/quov_pooling.h"
 
 namespace {
 
@@ -243,7 +242,11 @@ void QuovDailyRewardPopUp::Show() {
 
 void QuovDailyRewardPopUp::Hide() {
     engine::Log::Info("DailyReward: popup hidden");
-    QuovView::Hide();
+    if (canvasGroup)
+        canvasGroup->interactable = false;
+    // Made from its template, not from a pool: the home scene keeps no pool, since
+    // games bring their own and the first pool of a world wins.
+    world().Destroy(&object());
 }
 
 void QuovDailyRewardPopUp::Build() {
@@ -281,11 +284,24 @@ QuovUIManagerV2::QuovDailyRewardPopUp* DailyRewardButton::Open() {
         engine::Log::Warning("DailyReward: no window to show the popup on");
         return nullptr;
     }
-    // One popup at a time: a second tap brings the open one back.
-    for (const auto& h : window->_history)
-        if (auto* open = dynamic_cast<QuovDailyRewardPopUp*>(h.get()))
+    // One popup at a time: a second tap keeps the open one; an entry whose view was
+    // hidden some other way is dropped, so the tap still shows a popup.
+    auto& history = window->_history;
+    for (auto it = history.begin(); it != history.end();) {
+        auto* open = dynamic_cast<QuovDailyRewardPopUp*>(it->get());
+        if (open && open->object().activeInHierarchy())
             return open;
-    return window->ShowSubView<QuovDailyRewardPopUp>();
+        it = open || !*it ? history.erase(it) : it + 1;
+    }
+    engine::Object* made =
+        window->world().Instantiate(kDailyRewardPopUpTemplate, &window->object(), true);
+    auto* popup = made ? made->GetComponent<QuovDailyRewardPopUp>() : nullptr;
+    if (!popup) {
+        engine::Log::Warning("DailyReward: the popup's template is not registered");
+        return nullptr;
+    }
+    window->ShowSubView(popup);
+    return popup;
 }
 
 void DailyRewardButton::Awake() {
@@ -346,17 +362,9 @@ void RegisterDailyReward(engine::World& world) {
 
 void BuildHomeViews(engine::World& world) {
     engine::Object* host = world.CreateObject("HomeViews");
-    host->SetActive(false); // the window's level and the table are set before it wakes
+    host->SetActive(false); // the window's level is set before it wakes
     look::MakeRootCanvas(*host, look::kHomeOrder + 5);
-    auto* window = host->AddComponent<QuovUIManagerV2::QuovWindow>();
-    window->level = 0;
-    auto* views = host->AddComponent<QuovUIManagerV2::QuovInitView>();
-    views->ViewInfoSystem.ViewInfos = {
-        {engine::DemangledName(typeid(QuovUIManagerV2::QuovDailyRewardPopUp)),
-         kDailyRewardPopUpTemplate},
-    };
-    if (!world.FindObjectOfType<QuovPoolingGameManager>(true))
-        world.CreateObject("ViewPool")->AddComponent<QuovPoolingGameManager>();
+    host->AddComponent<QuovUIManagerV2::QuovWindow>()->level = 0;
     host->SetActive(true);
     world.CreateObject("DailyReward")->AddComponent<QuovDailyRewardManager>();
 }

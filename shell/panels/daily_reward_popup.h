@@ -114,6 +114,6 @@ DailyRewardButton* AddDailyRewardButton(engine::Object& bar);
 
 // The popup's and its items' templates; call once per world.
 void RegisterDailyReward(engine::World& world);
-// The view stack of the home scene (a window on its own canvas, the view table
-// and the pool) and the daily reward's manager.
+// The view stack of the home scene (a window on its own canvas; no pool, as games
+// bring their own) and the daily reward's manager.
 void BuildHomeViews(engine::World& world);

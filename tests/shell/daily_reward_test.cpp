@@ -284,7 +284,7 @@ TEST_F(DailyRewardShell, ClaimsOncePerCalendarDayByTapping) {
     EXPECT_EQ(States(), "C------");
     EXPECT_FALSE(Shown(button->badge.get()));
     Tap(Popup()->CloseBtn.get());
-    EXPECT_EQ(Popup(), nullptr) << "closed back to the pool";
+    EXPECT_EQ(Popup(), nullptr) << "closing destroys it";
 
     NextDay();
     EXPECT_TRUE(Shown(button->badge.get()));
@@ -314,6 +314,20 @@ TEST_F(DailyRewardShell, OldMinuteStampsCountOncePerDayAndResetKeepsOtherSetting
     EXPECT_EQ(daily->OpenGameCountDailyClaimed(), -1);
     EXPECT_EQ(engine::Prefs::Shared().GetInt("RatingsSubmit"), 1);
     EXPECT_EQ(Gold(), 100);
+}
+
+TEST_F(DailyRewardShell, ATapShowsExactlyOnePopup) {
+    auto* window = QuovUIManagerV2::QuovWindow::FindTopWindow();
+    auto* first = DailyRewardButton::Open();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(DailyRewardButton::Open(), first);
+    EXPECT_EQ(window->_history.size(), 1u);
+    first->Hide(); // closed without going through the window
+    Run(0.1f);
+    auto* again = DailyRewardButton::Open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(Shown(again));
+    EXPECT_EQ(window->_history.size(), 1u);
 }
 
 TEST_F(DailyRewardShell, ASecondManagerDestroysItself) {
