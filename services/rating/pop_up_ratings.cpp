@@ -173,22 +173,26 @@ void QuestionBG::ShowDefaut() {
     show(questionAnswerNo, false);
 }
 
-void QuestionBG::ShowQuestionAnswerYes() {
-    if (QuestionAnswer* a = questionAnswerYes.get())
+namespace {
+// One answer form shown, the other and the question hidden.
+void ShowAnswer(const engine::Handle<QuestionAnswer>& shown,
+                const engine::Handle<QuestionAnswer>& hidden,
+                const engine::Handle<QuestionBanner>& banner) {
+    if (QuestionAnswer* a = shown.get())
         a->object().SetActive(true);
-    if (QuestionAnswer* a = questionAnswerNo.get())
+    if (QuestionAnswer* a = hidden.get())
         a->object().SetActive(false);
-    if (QuestionBanner* b = questionBanner.get())
+    if (QuestionBanner* b = banner.get())
         b->object().SetActive(false);
+}
+} // namespace
+
+void QuestionBG::ShowQuestionAnswerYes() {
+    ShowAnswer(questionAnswerYes, questionAnswerNo, questionBanner);
 }
 
 void QuestionBG::ShowQuestionAnswerNo() {
-    if (QuestionAnswer* a = questionAnswerNo.get())
-        a->object().SetActive(true);
-    if (QuestionAnswer* a = questionAnswerYes.get())
-        a->object().SetActive(false);
-    if (QuestionBanner* b = questionBanner.get())
-        b->object().SetActive(false);
+    ShowAnswer(questionAnswerNo, questionAnswerYes, questionBanner);
 }
 
 void QuestionBanner::btnYesOnClick() {
