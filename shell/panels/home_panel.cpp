@@ -5,6 +5,7 @@
 #include "shell/home/home_pages.h"
 #include "shell/home/home_pages_look.h"
 #include "shell/home/mode_game_content.h"
+#include "shell/panels/daily_reward_popup.h"
 #include "shell/panels/panel_look.h"
 #include "shell/ui_manager_brimo.h"
 
@@ -359,6 +360,7 @@ void HomePanel::Build() {
     if (engine::Object* label = tournament->object().Find("Text"))
         label->GetComponent<Text>()->color = look::Shade(look::kGold, -0.7f);
     PlayTournamentBtnBottom = tournament->handleAs<Button>();
+    AddDailyRewardButton(bottom->object());
     // The pages wake once every part is in place.
     pages.pages->object().SetActive(true);
 }
