@@ -7,7 +7,9 @@
 #include "shell/panels/in_game_panel.h"
 #include "shell/panels/panel_look.h"
 #include "shell/panels/result_panel.h"
+#include "shell/panels/settings_panel.h"
 #include "shell/panels/shell_views.h"
+#include "shell/panels/video_tutorial_panel.h"
 #include "shell/shell_templates.h"
 
 #include "engine/core/world.h"
@@ -93,6 +95,14 @@ void RegisterShellPanels(engine::World& world, ShellPanelsConfig config) {
           [](engine::Object& root) { root.AddComponent<PopupPremiumGame>(); });
     Panel(world, kAdsErrorPopupTemplate, look::kTopMostOrder,
           [](engine::Object& root) { root.AddComponent<AdsErrorPopup>(); });
+    Panel(world, kSettingsPanelTemplate, look::kSettingsOrder,
+          [](engine::Object& root) { root.AddComponent<SettingsPanel>(); });
+    // After the rival panel in the hub's (sorted) creation order, which it hooks into.
+    Panel(world, kVideoTutorialPanelTemplate, look::kVideoTutorialOrder,
+          [config](engine::Object& root) {
+              auto* panel = root.AddComponent<VideoTutorialPanel>();
+              panel->videoPlayer = config.video;
+          });
 
     Dress(world, kCountdownPanelTemplate, look::kCountdownOrder, [](engine::Object& root) {
         if (!root.GetComponent<CountdownView>())
