@@ -244,7 +244,8 @@ Jurn_TutorialContent* Jurn_TutorialContent::Create(Parent parent, const std::vec
         title->maxSize = 68;
         Text* body =
             look::Label(contentRt->object(), "Text", look::Tr(p.text), 46, look::kWhite, false);
-        look::Place(body, {0.5f, 1}, {0, -130}, {860, 300}, {0.5f, 1});
+        look::Place(body, {0.5f, 1}, {0, -140}, {860, 300}, {0.5f, 1});
+        body->alignment = TextAnchor::UpperCenter;
         body->bestFit = true;
         body->minSize = 26;
         body->maxSize = 46;

@@ -19,6 +19,9 @@ namespace {
 
 using namespace engine::ui;
 
+constexpr float kBoxHeight = 1180.0f;
+constexpr float kRowStep = 170.0f;
+
 void Show(const engine::Handle<engine::Object>& o, bool on) {
     if (engine::Object* obj = o.get())
         obj->SetActive(on);
@@ -84,10 +87,13 @@ void SettingsPanel::OnEnable() {
     ratingsInfo = RatingsInfo::Load();
     ShowPairs();
     // Asked each time: the consent information may have arrived after start-up.
-    if (Button* privacy = PrivacyPolicyBtn.get())
-        privacy->object().SetActive(Brax_GGUMP::RequirePrivacyOptionsForm());
+    const bool privacy = Brax_GGUMP::RequirePrivacyOptionsForm();
+    if (Button* b = PrivacyPolicyBtn.get())
+        b->object().SetActive(privacy);
     if (engine::Object* box = object().Find("Box")) {
         RectTransform& rt = RectOf(*box);
+        // Without the privacy row the window closes up over its place.
+        rt.sizeDelta.y = privacy ? kBoxHeight : kBoxHeight - kRowStep;
         engine::KillTweens(*box);
         box->transform().setLocalScale(glm::vec3(0.85f));
         DOScale(rt, 1.0f, 0.25f).SetEase(engine::Ease::OutBack).SetUpdate(true);
@@ -159,7 +165,7 @@ void SettingsPanel::Build() {
     Image* dim = MakeImage(root, "Dim", Sprite{}, look::kDim);
     dim->rectTransform().Stretch();
     Image* box = MakePanel(root, "Box", look::kCard, 56.0f);
-    look::Place(box, {0.5f, 0.5f}, {0, 0}, {900, 1180});
+    look::Place(box, {0.5f, 0.5f}, {0, 0}, {900, kBoxHeight});
     Text* title = look::Label(box->object(), "Title", look::Tr("SETTINGS"), 80, look::kGold);
     look::Place(title, {0.5f, 1}, {0, -50}, {800, 110}, {0.5f, 1});
 

@@ -9,6 +9,10 @@
 #include "shell/home/tutorial_content.h"
 #include "shell/loading.h"
 #include "shell/panels/settings_panel.h"
+#include "shell/panels/video_tutorial_panel.h"
+
+#include "platform/consent/scripted_consent_platform.h"
+#include "services/consent/brax_ggump.h"
 
 #include <filesystem>
 
@@ -178,6 +182,30 @@ TEST_F(Screens, SettingsLanguageAndTutorialPages) {
                                           glm::vec2(-95, 0)),
                      Brimo::look::kGreen));
     Tap(settings->backBtn.get());
+    // With the privacy options and the sound off.
+    platform::ScriptedConsentPlatform consent;
+    consent.privacy_options = platform::PrivacyOptionsRequirement::Required;
+    engine::Object* gate = world().CreateObject("services");
+    gate->AddComponent<Brax_GGUMP>()->Configure(&consent);
+    hub->OpenSettings.Invoke();
+    settings->SetAudio(false);
+    Run(0.5f);
+    auto privacyShot = Shot("settings_privacy");
+    EXPECT_TRUE(Near(At(privacyShot, Centre(settings->audioOff->GetComponent<engine::ui::Image>()) +
+                                         glm::vec2(-95, 0)),
+                     Brimo::look::kGrey));
+    EXPECT_TRUE(Shown(settings->PrivacyPolicyBtn.get()));
+    settings->SetAudio(true);
+    Tap(settings->backBtn.get());
+    world().Destroy(gate);
+
+    // The tutorial video panel while it waits.
+    auto* video = Find<VideoTutorialPanel>();
+    ASSERT_NE(video, nullptr);
+    rival->OpenTutorial();
+    Run(0.5f);
+    Shot("video");
+    video->CloseTutorial();
 
     engine::Object* host = world().CreateObject("PagesHost");
     Brimo::look::MakeRootCanvas(*host, Brimo::look::kHomeOrder + 1);
