@@ -63,7 +63,7 @@ TEST_F(TutorialPages, TheSequenceFollowsTheAuthoredIndex) {
     }
 }
 
-TEST_F(TutorialPages, NextIsTakenOnceAndOnlyAfterTheEntrance) {
+TEST_F(TutorialPages, ASecondNextWhileThePageLeavesAdvancesOnce) {
     Jurn_TutorialContent* seq = Make({0, 1});
     seq->Init();
     Run(2.0f);
