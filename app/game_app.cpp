@@ -21,6 +21,7 @@
 #include "foundation/oxbe/device.h"
 #include "foundation/oxbe/file_delegate.h"
 #include "foundation/oxbe/native.h"
+#include "foundation/quov/quov_load_network.h"
 #include "foundation/utils/vibrate_handler.h"
 #include "games/registry.h"
 #include "platform/ads/ads_config.h"
@@ -32,6 +33,7 @@
 #include "platform/consent/local_consent_platform.h"
 #include "platform/device/local_haptics.h"
 #include "platform/device/local_share.h"
+#include "platform/video/local_video_player.h"
 #include "platform/web/curl_web_client.h"
 #include "services/ads/ad_assignment.h"
 #include "services/ads/ads_error_popup.h"
@@ -87,10 +89,14 @@ struct PlatformStack {
     platform::LocalRemoteConfig remote;
     platform::LocalCrashReporter crash;
     platform::CurlWebClient web;
+    platform::LocalVideoPlayer video{web};
     platform::LocalHaptics haptics{false};
     platform::LocalShare share;
     // The native bridge points here; it must not outlive the stack.
-    ~PlatformStack() { Oxbe::AndroidNative::SetPlatform(nullptr, nullptr); }
+    ~PlatformStack() {
+        Oxbe::AndroidNative::SetPlatform(nullptr, nullptr);
+        QuovLoadNetwork::SetWebClient(nullptr);
+    }
 };
 
 // A persistent component that forwards application events to the save files and
@@ -265,6 +271,7 @@ void GameApp::State::Setup(engine::World& w) {
     PlatformStack& p = *platform;
     Duvel_Utils::VibrateHandler::SetHaptics([&p] { p.haptics.LightImpact(); });
     Oxbe::AndroidNative::SetPlatform(&p.share, &p.haptics);
+    QuovLoadNetwork::SetWebClient(&p.web);
     // The world lists its systems only by type, so the overlay is handed to the
     // render system as a pass; that makes no renderer until one is needed.
     engine::RenderSystem::Install(w).AddPass(w.AddSystem<AdOverlay>(p.ads));
@@ -305,7 +312,7 @@ void GameApp::State::Setup(engine::World& w) {
 
     Brimo::RegisterShellTemplates(w);
     // No tutorial server is configured offline: the rival panel checks no video.
-    Brimo::RegisterShellPanels(w, {&p.consent, &p.web, ""});
+    Brimo::RegisterShellPanels(w, {&p.consent, &p.web, "", &p.video});
     games::RegisterAll(w);
     // A --game the run cannot play is said now, not after the loading waits.
     if (!options.game.empty()) {

@@ -5,6 +5,8 @@
 #include "shell/home/home_pages.h"
 #include "shell/home/home_pages_look.h"
 #include "shell/home/mode_game_content.h"
+#include "shell/home/select_language.h"
+#include "shell/home/tutorial_content.h"
 #include "shell/panels/daily_reward_popup.h"
 #include "shell/panels/panel_look.h"
 #include "shell/ui_manager_brimo.h"
@@ -331,6 +333,7 @@ void HomePanel::Build() {
     };
     const HomePagesLook pages = BuildHomePages(root, cells);
     homePanel = pages.pages->handleAs<Jurn_HomePanel>();
+    LinkSpinWheelSteps(root, *pages.pages);
     topPanel = pages.topBar->object().handle();
     GridView* grid = MakeGridView(*pages.twoPlayerPage, "GameGrid", kCell, kColumns, kGridSize);
     look::Place(grid, {0.5f, 1}, {0, -10}, kGridSize, {0.5f, 1});
@@ -363,6 +366,32 @@ void HomePanel::Build() {
     AddDailyRewardButton(bottom->object());
     // The pages wake once every part is in place.
     pages.pages->object().SetActive(true);
+}
+
+// The language page and the tutorial pages the spin-wheel page may put before its
+// grid; drawn over the pages, hidden until a step opens them.
+void HomePanel::LinkSpinWheelSteps(engine::Object& root, Jurn_HomePanel& pages) {
+    Jurn_HomeSpinWheel* spin = pages.homeSpinWheel.get();
+    if (!spin)
+        return;
+    auto language = Jurn_SelectLanguage::Create(root)->handleAs<Jurn_SelectLanguage>();
+    auto tutorial = Jurn_TutorialContent::Create(root)->handleAs<Jurn_TutorialContent>();
+    spin->selectLanguage = {[language] {
+                                if (auto* page = language.get())
+                                    page->Init();
+                            },
+                            [language](std::function<void()> done) {
+                                if (auto* page = language.get())
+                                    page->Callback_SelectLanguage.Add(std::move(done));
+                            }};
+    spin->tutorialContent = {[tutorial] {
+                                 if (auto* pages = tutorial.get())
+                                     pages->TutorialFadeIn();
+                             },
+                             [tutorial](std::function<void()> done) {
+                                 if (auto* pages = tutorial.get())
+                                     pages->Callback_TutorialFinish.Add(std::move(done));
+                             }};
 }
 
 // ---- card -------------------------------------------------------------------------

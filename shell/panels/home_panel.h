@@ -99,6 +99,7 @@ protected:
 
 private:
     void Build();
+    void LinkSpinWheelSteps(engine::Object& root, Jurn_HomePanel& pages);
     void WireButtons();
     void BindCell(engine::Object& cell, int index);
     void ShowGold(const std::string& text);

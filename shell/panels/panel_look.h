@@ -32,6 +32,8 @@ enum Order : int {
     kInGameOrder = 40,
     kCountdownOrder = 50,
     kResultOrder = 60,
+    kSettingsOrder = 65, // over a decider tool that opens it
+    kVideoTutorialOrder = 66,
     kPremiumOrder = 70,
     kReviveOrder = 80,
     kBreakNoticeOrder = 90,

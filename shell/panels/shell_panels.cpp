@@ -10,7 +10,9 @@
 #include "shell/panels/in_game_panel.h"
 #include "shell/panels/panel_look.h"
 #include "shell/panels/result_panel.h"
+#include "shell/panels/settings_panel.h"
 #include "shell/panels/shell_views.h"
+#include "shell/panels/video_tutorial_panel.h"
 #include "shell/shell_templates.h"
 #include "shell/ui_manager_brimo.h"
 
@@ -98,6 +100,14 @@ void RegisterShellPanels(engine::World& world, ShellPanelsConfig config) {
           [](engine::Object& root) { root.AddComponent<PopupPremiumGame>(); });
     Panel(world, kAdsErrorPopupTemplate, look::kTopMostOrder,
           [](engine::Object& root) { root.AddComponent<AdsErrorPopup>(); });
+    Panel(world, kSettingsPanelTemplate, look::kSettingsOrder,
+          [](engine::Object& root) { root.AddComponent<SettingsPanel>(); });
+    // After the rival panel in the hub's (sorted) creation order, which it hooks into.
+    Panel(world, kVideoTutorialPanelTemplate, look::kVideoTutorialOrder,
+          [config](engine::Object& root) {
+              auto* panel = root.AddComponent<VideoTutorialPanel>();
+              panel->videoPlayer = config.video;
+          });
 
     // The alternative home layout: a template of its own, not a default panel.
     RegisterCustomHomePanel(world);

@@ -11,6 +11,7 @@ class World;
 }
 namespace platform {
 class LocalConsentPlatform;
+class VideoPlayer;
 class WebClient;
 } // namespace platform
 
@@ -28,6 +29,9 @@ inline constexpr const char* kPopupPremiumGameTemplate =
     "Prefabs/UI Panel/Default/PopupPremiumGame";
 inline constexpr const char* kAdsErrorPopupTemplate = "Prefabs/UI Panel/Default/AdsErrorPopup";
 inline constexpr const char* kPopUpRatingsTemplate = "Prefabs/UI Panel/Default/PopUpRatings";
+inline constexpr const char* kSettingsPanelTemplate = "Prefabs/UI Panel/Default/SettingsPanel";
+inline constexpr const char* kVideoTutorialPanelTemplate =
+    "Prefabs/UI Panel/Default/VideoTutorialPanel";
 
 struct ShellPanelsConfig {
     // The offline consent platform whose question the consent dialog shows; null:
@@ -38,6 +42,9 @@ struct ShellPanelsConfig {
     platform::WebClient* web = nullptr;
     // The tutorial server, "https://host" (a setting; empty: no video is asked for).
     std::string tutorialOrigin;
+    // Plays the tutorial videos; null: the video panel never plays. Must outlive
+    // the world.
+    platform::VideoPlayer* video = nullptr;
 };
 
 void RegisterShellPanels(engine::World& world, ShellPanelsConfig config = {});

@@ -215,6 +215,8 @@ protected:
         // A known day instead of today; the boot's own opening is forgotten.
         daily->clock = [this] { return now; };
         daily->ResetData();
+        // The gift sits on the bottom bar of the two-player page.
+        ShowDuels();
         Run(0.2f);
         button = home->object().GetComponentInChildren<DailyRewardButton>(true);
         ASSERT_NE(button, nullptr);

@@ -14,6 +14,10 @@
 
 #include "engine/core/time.h"
 #include "engine/ui/ui.h"
+#include "foundation/oxbe/file_delegate.h"
+#include "foundation/quov/quov_localization_system.h"
+#include "foundation/utils/vibrate_handler.h"
+#include "platform/video/scripted_video_player.h"
 #include "platform/web/scripted_web_client.h"
 #include "services/ads/ads_error_popup.h"
 #include "services/ads/popup_premium_game.h"
@@ -27,12 +31,17 @@ class PanelsWorld : public ShellEnv {
 protected:
     void SetUp() override {
         ShellEnv::SetUp();
+        Boot();
+    }
+    // Builds the world and boots the home scene (again after a restart).
+    void Boot() {
         world_.emplace();
         world_->AddSystem<engine::AudioSystem>();
         Brimo::RegisterShellTemplates(*world_);
         Brimo::ShellPanelsConfig config;
         config.web = &web;
         config.tutorialOrigin = kTutorialOrigin;
+        config.video = &video;
         Brimo::RegisterShellPanels(*world_, config);
         world_->RegisterTemplate("TestDuel", [this](engine::World&, engine::Object& root) {
             root.AddComponent<RecordingGame>(rec);
@@ -59,6 +68,19 @@ protected:
         engine::Time::setTimeScale(1.0f);
         world_.reset();
         ShellEnv::TearDown();
+    }
+
+    // The application quits (saving the typed store) and starts again with the same
+    // data folder and assets.
+    void Restart() {
+        Oxbe::FileDelegate::instance().OnApplicationQuit();
+        world_.reset();
+        Oxbe::FileDelegate::instance().Reset();
+        QuovLocalizationSystem::Reset();
+        // A new process holds the switches' defaults until it loads them.
+        Brimo::SoundManager::sfxAlive = true;
+        Duvel_Utils::VibrateHandler::vibrateAlive = true;
+        Boot();
     }
 
     // Last chance to change the stores and records before the home scene boots.
@@ -113,6 +135,7 @@ protected:
 
     Recorder rec;
     platform::ScriptedWebClient web;
+    platform::ScriptedVideoPlayer video;
     std::optional<engine::World> world_;
     AdsProbe ads;
     Brimo::BrimoManager* manager = nullptr;

@@ -7,7 +7,14 @@
 #include "platform/consent/local_consent_platform.h"
 #include "shell/home/custom_home_panel.h"
 #include "shell/home/mode_game_content.h"
+#include "shell/home/select_language.h"
+#include "shell/home/tutorial_content.h"
 #include "shell/loading.h"
+#include "shell/panels/settings_panel.h"
+#include "shell/panels/video_tutorial_panel.h"
+
+#include "platform/consent/scripted_consent_platform.h"
+#include "services/consent/brax_ggump.h"
 
 #include <filesystem>
 
@@ -214,6 +221,84 @@ TEST_F(Screens, HomeMenuPagesAndTheAlternativeLayout) {
     custom->OnTwoPlayerButtonClick();
     Run(0.1f);
     Shot("custom_twoplayer");
+}
+
+TEST_F(Screens, SettingsLanguageAndTutorialPages) {
+    // The authored pages, languages and tables of the game itself.
+    const std::filesystem::path source = std::filesystem::path(TWINFOLD_SOURCE_DIR) / "assets";
+    for (const char* name : {"config/TutorialPages.json", "config/Languages.json",
+                             "language/EnglishSpinWheel.json", "language/HindiSpinWheel.json"}) {
+        std::filesystem::create_directories((assets_ / name).parent_path());
+        std::filesystem::copy_file(source / name, assets_ / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    QuovLocalizationSystem::Reset();
+
+    hub->OpenSettings.Invoke();
+    Run(0.5f);
+    auto* settings = Find<Brimo::SettingsPanel>();
+    ASSERT_NE(settings, nullptr);
+    auto settingsShot = Shot("settings");
+    // The sound switch shows its green "on" half, clear of the label.
+    EXPECT_TRUE(Near(At(settingsShot, Centre(settings->audioOn->GetComponent<engine::ui::Image>()) +
+                                          glm::vec2(-95, 0)),
+                     Brimo::look::kGreen));
+    Tap(settings->backBtn.get());
+    // With the privacy options and the sound off.
+    platform::ScriptedConsentPlatform consent;
+    consent.privacy_options = platform::PrivacyOptionsRequirement::Required;
+    engine::Object* gate = world().CreateObject("services");
+    gate->AddComponent<Brax_GGUMP>()->Configure(&consent);
+    hub->OpenSettings.Invoke();
+    settings->SetAudio(false);
+    Run(0.5f);
+    auto privacyShot = Shot("settings_privacy");
+    EXPECT_TRUE(Near(At(privacyShot, Centre(settings->audioOff->GetComponent<engine::ui::Image>()) +
+                                         glm::vec2(-95, 0)),
+                     Brimo::look::kGrey));
+    EXPECT_TRUE(Shown(settings->PrivacyPolicyBtn.get()));
+    settings->SetAudio(true);
+    Tap(settings->backBtn.get());
+    world().Destroy(gate);
+
+    // The tutorial video panel while it waits.
+    auto* video = Find<VideoTutorialPanel>();
+    ASSERT_NE(video, nullptr);
+    rival->OpenTutorial();
+    Run(0.5f);
+    Shot("video");
+    video->CloseTutorial();
+
+    engine::Object* host = world().CreateObject("PagesHost");
+    Brimo::look::MakeRootCanvas(*host, Brimo::look::kHomeOrder + 1);
+    Jurn_SelectLanguage* language = Jurn_SelectLanguage::Create(*host);
+    language->Init();
+    Run(2.5f);
+    auto languageShot = Shot("language");
+    // The stored choice (English on a first run) carries the filled mark.
+    Jurn_ItemLanguage* english = language->listLanguage[1].get();
+    EXPECT_TRUE(Near(At(languageShot, Centre(english->Select.get())), Brimo::look::kGreen, 0.1f));
+    language->object().SetActive(false);
+
+    Jurn_TutorialContent* tutorial = Jurn_TutorialContent::Create(*host);
+    ASSERT_EQ(tutorial->tutorials.size(), 3u);
+    tutorial->Init();
+    Run(2.0f);
+    auto tutorialShot = Shot("tutorial");
+    Jurn_Tutorial* first = tutorial->tutorials[0].get();
+    EXPECT_TRUE(Near(At(tutorialShot, Centre(first->btnNext.get()) + glm::vec2(-200, 0)),
+                     Brimo::look::kGreen));
+    tutorial->object().SetActive(false);
+
+    // The same page in Hindi, for a look at the shaped text.
+    engine::Prefs::Shared().SetInt("LanguageSpinWheel", 3);
+    QuovLocalizationSystem::Reset();
+    Jurn_TutorialContent* hindi = Jurn_TutorialContent::Create(*host);
+    hindi->Init();
+    Run(2.0f);
+    Shot("tutorial_hi");
+    engine::Prefs::Shared().SetInt("LanguageSpinWheel", 1);
+    QuovLocalizationSystem::Reset();
 }
 
 class StartupScreens : public ShellEnv {};
