@@ -18,6 +18,7 @@
 #include "games/arcade/shuriken/register.h"
 #include "games/arcade/snakes/register.h"
 #include "games/arcade/space-star-catch/register.h"
+#include "games/arcade/spin-war/register.h"
 #include "games/arcade/table-push/register.h"
 #include "games/arcade/tanks/register.h"
 #include "games/arcade/thief-and-guard/register.h"
@@ -172,6 +173,7 @@ constexpr GameRow kRows[] = {
     {"Shuriken", "Shuriken", &RegisterShuriken},
     {"ShipBattle", "ShipBattle", &RegisterShipBattle},
     {"BumperCars", "BumperCars", &RegisterBumperCars},
+    {"SpinWar", "SpinWar", &RegisterSpinWar},
 };
 
 } // namespace
