@@ -9,6 +9,7 @@
 #include "games/arcade/fireworks/register.h"
 #include "games/arcade/frogs/register.h"
 #include "games/arcade/frozen-beaks/register.h"
+#include "games/arcade/ghost-attack/register.h"
 #include "games/arcade/king-of-the-yard/register.h"
 #include "games/arcade/knife-target/register.h"
 #include "games/arcade/paint-the-floor/register.h"
@@ -174,6 +175,7 @@ constexpr GameRow kRows[] = {
     {"ShipBattle", "ShipBattle", &RegisterShipBattle},
     {"BumperCars", "BumperCars", &RegisterBumperCars},
     {"SpinWar", "SpinWar", &RegisterSpinWar},
+    {"GhostAttack", "GhostAttack", &RegisterGhostAttack},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "games/arcade/spin-war/register.h"
 
 #include "games/arcade/shared/duel_stick.h"
+#include "games/arcade/shared/stage_view.h"
 #include "games/arcade/spin-war/spin_war.h"
 #include "games/arcade/spin-war/spin_war_config.h"
 #include "games/board/shared/board_refusal.h"
@@ -97,24 +98,6 @@ engine::gfx::Mesh StageMesh(const std::vector<Band>& bands, float depth) {
                                          std::move(colours));
 }
 
-engine::Camera* BuildView(engine::World& world, engine::Object& root, const SpinWarConfig& c) {
-    engine::Object* camObj = world.CreateObject("Main Camera", &root);
-    camObj->setTag("MainCamera");
-    camObj->transform().setLocalPosition(c.cameraPosition);
-    camObj->transform().setLocalEulerAngles({c.cameraPitch, 0.0f, 0.0f});
-    auto* camera = camObj->AddComponent<engine::Camera>();
-    camera->orthographic = false;
-    camera->fieldOfView = c.fieldOfView;
-    camera->nearClipPlane = 0.3f;
-    camera->farClipPlane = 60.0f;
-    camera->backgroundColor = c.background;
-    games::AddFloorCamera(world, *camera);
-    engine::Object* sun = world.CreateObject("Light", &root);
-    sun->transform().setLocalEulerAngles({55.0f, -30.0f, 0.0f});
-    sun->AddComponent<engine::Light>();
-    return camera;
-}
-
 void BuildStage(engine::World& world, engine::Object& root, const SpinWarConfig& c) {
     const float r = c.stageRadius;
     engine::Object* floor = world.CreateObject("StageFloor", &root);
@@ -201,12 +184,8 @@ engine::Object* BuildTop(engine::World& world, engine::Object& root, const SpinW
 // Headless random fingers: the stick pulled straight at the other top, while play runs.
 void MarkStick(engine::World& world, engine::Object& root, const SpinWarConfig& c,
                const engine::Camera& camera, SpinWarTop& self, engine::Object& other, bool red) {
-    engine::Object* o = world.CreateObject(red ? "RedStickMark" : "BlueStickMark", &root);
-    o->AddComponent<engine::MonkeyTarget>()->setEnabled(false);
-    auto* mark = o->AddComponent<games::StickMark>();
-    mark->stickCentre = games::SideStickCentre(!red, c.stickInset);
-    mark->stickRadius = c.stickDiameter / 2.0f;
-    mark->depth = glm::length(c.cameraPosition);
+    games::StickMark* mark =
+        arcade::AddStageStickMark(world, root, red, c.stickDiameter, c.stickInset, c.view);
     mark->pull = [top = self.handleAs<SpinWarTop>(), foe = other.handle(),
                   cam = camera.handleAs<engine::Camera>()]() -> std::optional<glm::vec2> {
         const SpinWarTop* t = top.get();
@@ -234,7 +213,7 @@ void BuildSpinWar(engine::World& world, engine::Object& root, const SpinWarConfi
         return;
     engine::Physics3D::Of(world);
     root.AddComponent<Brimo::AudioInGame>(Sounds(c).ShellSounds());
-    const engine::Camera* camera = BuildView(world, root, c);
+    const engine::Camera* camera = arcade::AddStageCamera(world, root, c.view, c.background);
     BuildStage(world, root, c);
 
     engine::Object* redTop = BuildTop(world, root, c, true);

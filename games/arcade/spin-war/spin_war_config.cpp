@@ -7,9 +7,7 @@ SpinWarConfig SpinWarConfig::FromRecord(const engine::RecordReader& r) {
     if (!r.valid())
         return c;
     using engine::Bounds;
-    r.Vec3("cameraPosition", c.cameraPosition);
-    r.FloatFields(Bounds::Between(10, 90), "cameraPitch", c.cameraPitch);
-    r.FloatFields(Bounds::Between(10, 120), "fieldOfView", c.fieldOfView);
+    arcade::ReadStageView(r, c.view);
     r.FloatFields(Bounds::AboveZero(), "stageRadius", c.stageRadius, "stageDepth", c.stageDepth,
                   "topRadius", c.topRadius, "topHeight", c.topHeight, "topMass", c.topMass,
                   "stickDiameter", c.stickDiameter, "stickInset", c.stickInset);

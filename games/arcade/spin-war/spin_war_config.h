@@ -3,6 +3,8 @@
 // body, spin), the sticks, the clash burst, the colours and the clips behind the
 // three clang sounds. Read from the "SpinWar" record; missing or unusable values
 // keep their default.
+#include "games/arcade/shared/stage_view.h"
+
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -14,9 +16,7 @@ class RecordReader;
 }
 
 struct SpinWarConfig {
-    glm::vec3 cameraPosition{0.0f, 12.6f, -7.3f};
-    float cameraPitch = 60.0f; // degrees down from level
-    float fieldOfView = 46.0f;
+    arcade::StageView view{{0.0f, 12.6f, -7.3f}, 60.0f, 46.0f};
 
     float stageRadius = 2.6f; // the floor and the "Stage" volume over it
     float stageDepth = 0.5f;  // the floor's thickness below y = 0
