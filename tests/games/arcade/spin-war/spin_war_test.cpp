@@ -285,6 +285,30 @@ TEST_F(SpinWorld, TheReviveClearsTheBotsPointsAndGivesItPowerOneAndAHalf) {
     EXPECT_TRUE(results.empty());
 }
 
+// A bot knocked off during its wait after a revive still starts again: its
+// respawn stops only its shrink.
+TEST_F(SpinWorld, ABotThatFallsDuringTheReviveWaitStillStarts) {
+    Play(false, BotState::Normal, true);
+    auto* com = dynamic_cast<SpinWarCom*>(blue);
+    ASSERT_NE(com, nullptr);
+    red->isStart = com->isStart = false;
+    for (int fall = 0; fall < 2; ++fall) {
+        PushOff(*red);
+        CloseNotices();
+        BackOnStage(*red);
+    }
+    ASSERT_EQ(offers.size(), 1u);
+    hub->RevivalBotModeCompletedFunc.Invoke();
+    CloseNotices();
+    Frames(0.5f);
+    PushOff(*com);
+    CloseNotices();
+    BackOnStage(*com);
+    EXPECT_FALSE(com->isStart);
+    EXPECT_TRUE(RunUntil([&] { return com->isStart; }, 3.0f));
+    EXPECT_FLOAT_EQ(com->power, 1.5f);
+}
+
 // A two-player match has no offer: blue at the target wins.
 TEST_F(SpinWorld, BlueAtTheTargetWinsATwoPlayerMatch) {
     Play(true, BotState::Easy, true);
