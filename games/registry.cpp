@@ -9,6 +9,7 @@
 #include "games/arcade/fireworks/register.h"
 #include "games/arcade/frogs/register.h"
 #include "games/arcade/frozen-beaks/register.h"
+#include "games/arcade/ghost-attack/register.h"
 #include "games/arcade/king-of-the-yard/register.h"
 #include "games/arcade/knife-target/register.h"
 #include "games/arcade/paint-the-floor/register.h"
@@ -20,6 +21,7 @@
 #include "games/arcade/shuriken/register.h"
 #include "games/arcade/snakes/register.h"
 #include "games/arcade/space-star-catch/register.h"
+#include "games/arcade/spin-war/register.h"
 #include "games/arcade/table-push/register.h"
 #include "games/arcade/tanks/register.h"
 #include "games/arcade/thief-and-guard/register.h"
@@ -176,6 +178,8 @@ constexpr GameRow kRows[] = {
     {"BumperCars", "BumperCars", &RegisterBumperCars},
     {"Racing", "Racing", &RegisterRacing},
     {"PiranhaRush", "PiranhaRush", &RegisterPiranhaRush},
+    {"SpinWar", "SpinWar", &RegisterSpinWar},
+    {"GhostAttack", "GhostAttack", &RegisterGhostAttack},
 };
 
 } // namespace

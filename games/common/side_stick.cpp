@@ -56,11 +56,20 @@ void StickMark::LateUpdate() {
         mark->setEnabled(open);
     if (!open)
         return;
-    const glm::vec3 centre = cam->ScreenToWorldPoint({stickCentre, 0.0f});
+    const glm::vec3 centre = cam->ScreenToWorldPoint({stickCentre, depth});
+    const glm::vec2 unit = *way / length;
+    if (depth > 0.0f) {
+        // The pull is a screen direction; its world drag lies on the same depth.
+        const glm::vec3 end = cam->ScreenToWorldPoint({stickCentre + unit * stickRadius, depth});
+        transform().setPosition(centre);
+        mark->drag = end - centre;
+        mark->spread = 0.25f * glm::length(mark->drag);
+        return;
+    }
     const glm::vec3 rim = cam->ScreenToWorldPoint({stickCentre + glm::vec2(stickRadius, 0), 0.0f});
     const float reach = glm::distance(rim, centre);
     transform().setPosition({centre.x, centre.y, 0.0f});
-    mark->drag = glm::vec3(*way / length * reach, 0.0f);
+    mark->drag = glm::vec3(unit * reach, 0.0f);
     mark->spread = 0.25f * reach;
 }
 

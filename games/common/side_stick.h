@@ -37,6 +37,9 @@ class StickMark : public engine::Component {
 public:
     glm::vec2 stickCentre{0.0f}; // screen point
     float stickRadius = 150.0f;  // pixels
+    // 0: a flat field at z = 0 under an orthographic camera; otherwise the mark sits
+    // this far in front of a perspective camera, on the ray through the stick.
+    float depth = 0.0f;
     std::function<std::optional<glm::vec2>()> pull;
 
 protected:
