@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "games/arcade/archery/register.h"
+#include "games/arcade/battle-snake/register.h"
 #include "games/arcade/bumper-cars/register.h"
 #include "games/arcade/chameleon/register.h"
 #include "games/arcade/fata-cannons/register.h"
@@ -172,6 +173,7 @@ constexpr GameRow kRows[] = {
     {"Shuriken", "Shuriken", &RegisterShuriken},
     {"ShipBattle", "ShipBattle", &RegisterShipBattle},
     {"BumperCars", "BumperCars", &RegisterBumperCars},
+    {"BattleSnake", "BattleSnake", &RegisterBattleSnake},
 };
 
 } // namespace
