@@ -67,6 +67,11 @@ BattleSnakeConfig BattleSnakeConfig::FromRecord(const engine::RecordReader& r) {
                   "cubeSize", c.cubeSize, "stickRadius", c.stickRadius, "fireInterval",
                   c.fireInterval, "bulletSpeed", c.bulletSpeed, "bulletLife", c.bulletLife,
                   "bulletSize", c.bulletSize, "groupSpeed", c.groupSpeed);
+    // The guns sit on the head; a wall they shoot over stops nothing.
+    if (c.wallHeight < c.headSize / 2.0f + 0.8f) {
+        r.Refuse("wallHeight", "is below the guns on the head");
+        c.wallHeight = std::max(d.wallHeight, c.headSize / 2.0f + 0.8f);
+    }
     r.FloatFields(Bounds::AtLeast(0), "hitReturn", c.hitReturn, "groupMinRange", c.groupMinRange,
                   "groupMaxRange", c.groupMaxRange);
     // Many shots a frame would flood the pool; a gun fires at most every frame or so.
@@ -87,9 +92,9 @@ BattleSnakeConfig BattleSnakeConfig::FromRecord(const engine::RecordReader& r) {
         else
             r.Refuse("gunTurn", "has its least turn above its most");
     }
-    r.ColourFields("background", c.background, "floor", c.floor, "floorLine", c.floorLine, "wall",
-                   c.wall, "obstacle", c.obstacle, "head", c.head, "body", c.body, "gun", c.gun,
-                   "bullet", c.bullet, "fire", c.fire, "cubeText", c.cubeText);
+    r.ColourFields("background", c.background, "floor", c.floor, "floorLine", c.floorLine, "ground",
+                   c.ground, "wall", c.wall, "obstacle", c.obstacle, "head", c.head, "body", c.body,
+                   "gun", c.gun, "bullet", c.bullet, "fire", c.fire, "cubeText", c.cubeText);
     std::vector<glm::vec4> colours;
     if (r.Colours("cubeColours", colours, {1, 64}))
         c.cubeColours = colours;

@@ -22,7 +22,7 @@ struct BattleSnakeConfig {
     // The field on the x-z plane; its corners are the snake's limit points.
     glm::vec2 fieldMin{-9.0f, -14.0f};
     glm::vec2 fieldMax{9.0f, 14.0f};
-    float wallHeight = 0.8f;
+    float wallHeight = 1.4f; // above the guns, so walls stop the bullets
     // The camera rides above and behind the head.
     glm::vec3 cameraOffset{0.0f, 19.0f, -10.0f};
     float fieldOfView = 55.0f;
@@ -55,6 +55,7 @@ struct BattleSnakeConfig {
     glm::vec4 background{0.10f, 0.12f, 0.20f, 1.0f};
     glm::vec4 floor{0.22f, 0.27f, 0.38f, 1.0f};
     glm::vec4 floorLine{0.27f, 0.33f, 0.45f, 1.0f};
+    glm::vec4 ground{0.14f, 0.17f, 0.26f, 1.0f}; // beyond the walls
     glm::vec4 wall{0.40f, 0.46f, 0.60f, 1.0f};
     glm::vec4 obstacle{0.55f, 0.52f, 0.62f, 1.0f};
     glm::vec4 head{0.92f, 0.25f, 0.28f, 1.0f};

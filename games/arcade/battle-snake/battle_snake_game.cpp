@@ -86,6 +86,8 @@ void BuildLevel(engine::World& world, engine::Object& root, const BattleSnakeLev
         o->setTag(kObstacleTag);
         const glm::vec3 size{ob.size.x, c.wallHeight, ob.size.y};
         o->transform().setLocalPosition({ob.at.x, c.wallHeight / 2.0f, ob.at.y});
+        // Kinematic, so the bullets' triggers are told they met it.
+        o->AddComponent<engine::Rigidbody>()->setIsKinematic(true);
         o->AddComponent<engine::BoxCollider>()->setSize(size);
         games::Block(world, *o, "Look", engine::Meshes::Box(), {}, size, c.obstacle);
     }

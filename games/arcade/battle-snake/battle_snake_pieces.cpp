@@ -276,10 +276,10 @@ void BattleSnake_Bullet::SetUp(BattleSnake_Gun& from, glm::vec3 position, glm::q
     transform().setRotation(rotation);
 }
 
-void BattleSnake_Bullet::Update() {
+void BattleSnake_Bullet::FixedUpdate() {
     if (!BattleSnakeGameController::IsPlaying())
         return;
-    const float dt = engine::Time::deltaTime();
+    const float dt = engine::Time::fixedDeltaTime();
     const BattleSnake_Gun* from = gun.get();
     if (!from || !from->ShootPoint.get() || !from->ShootVector.get()) {
         Return();

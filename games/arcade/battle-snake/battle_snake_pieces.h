@@ -130,7 +130,8 @@ public:
     void PlaySoundShoot();
 
 protected:
-    void Update() override;
+    // Moved by the physics step, so no step is skipped through a wall.
+    void FixedUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:

@@ -63,6 +63,20 @@ void BuildField(engine::World& world, engine::Object& root, const BattleSnakeCon
     const int nz = std::max(1, static_cast<int>(std::round(size.y / 2.0f)));
     const glm::vec2 tile = size / glm::vec2(nx, nz);
     engine::Object* floor = world.CreateObject("Floor", field);
+    // Ground beyond the walls, so a camera at an edge never looks into the void.
+    const glm::vec2 mid0 = (c.fieldMin + c.fieldMax) / 2.0f;
+    const float rim = 24.0f;
+    const struct {
+        glm::vec2 at, size;
+    } grounds[] = {
+        {{c.fieldMin.x - rim / 2, mid0.y}, {rim, size.y + 2 * rim}},
+        {{c.fieldMax.x + rim / 2, mid0.y}, {rim, size.y + 2 * rim}},
+        {{mid0.x, c.fieldMin.y - rim / 2}, {size.x, rim}},
+        {{mid0.x, c.fieldMax.y + rim / 2}, {size.x, rim}},
+    };
+    for (const auto& g : grounds)
+        Block(world, *floor, "Ground", Meshes::Box(), {g.at.x, -0.3f, g.at.y},
+              {g.size.x, 0.5f, g.size.y}, c.ground);
     for (int x = 0; x < nx; ++x)
         for (int z = 0; z < nz; ++z) {
             const glm::vec2 at = c.fieldMin + tile * (glm::vec2(x, z) + 0.5f);
@@ -86,6 +100,8 @@ void BuildField(engine::World& world, engine::Object& root, const BattleSnakeCon
         engine::Object* o = At(world, *field, w.name, {w.at.x, c.wallHeight / 2, w.at.y});
         o->setTag(kObstacleTag);
         const glm::vec3 box{w.size.x, c.wallHeight, w.size.y};
+        // Kinematic, so the bullets' triggers are told they met it.
+        o->AddComponent<engine::Rigidbody>()->setIsKinematic(true);
         o->AddComponent<engine::BoxCollider>()->setSize(box);
         Block(world, *o, "Look", Meshes::Box(), {}, box, c.wall);
     }

@@ -177,6 +177,8 @@ TEST(BattleSnakeConfigRecord, UnusableNumbersKeepTheirDefaults) {
          [&](const auto& c) { return c.groupMinRange == d.groupMinRange; }},
         {R"({"cubeColours": []})", "'cubeColours'",
          [&](const auto& c) { return c.cubeColours.size() == d.cubeColours.size(); }},
+        {R"({"wallHeight": 0.5})", "'wallHeight'",
+         [&](const auto& c) { return c.wallHeight == d.wallHeight; }},
         {R"({"growEvery": 0})", "'growEvery'", [](const auto& c) { return c.growEvery == 10; }},
     };
     for (const Case& c : cases) {
@@ -591,6 +593,27 @@ TEST_F(BattleSnake, GroupsWalkFromTheirHomeInTheirLevelsSpace) {
     for (const auto& h : Level()->groups)
         moved |= h.get()->transform().localPosition() != h.get()->defaultPos;
     EXPECT_TRUE(moved);
+}
+
+TEST_F(BattleSnake, TheWallsStopEveryBullet) {
+    engine::Prefs::Shared().SetInt(kLevelKey, 12);
+    Begin();
+    Press(Ui()->ButtonStart);
+    const BattleSnakeConfig c;
+    int seen = 0;
+    for (int step = 0; step < 30; ++step) {
+        Frames(0.1f);
+        for (BattleSnake_Bullet* b : world().FindObjectsOfType<BattleSnake_Bullet>()) {
+            ++seen;
+            const glm::vec3 p = b->transform().position();
+            // A bullet may reach into the wall by a step, never beyond it.
+            EXPECT_GT(p.x, c.fieldMin.x - 1.5f);
+            EXPECT_LT(p.x, c.fieldMax.x + 1.5f);
+            EXPECT_GT(p.z, c.fieldMin.y - 1.5f);
+            EXPECT_LT(p.z, c.fieldMax.y + 1.5f);
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
 
 } // namespace
