@@ -8,22 +8,29 @@
 
 namespace {
 
-// A list of cubes under `key`; entries that are not objects are left out.
-bool ReadCubes(const engine::RecordReader& r, std::string_view key,
-               std::vector<BattleSnakeLevelData::Cube>& out, std::string& why) {
-    std::vector<engine::RecordReader> rows;
+// Calls `each` with every object of the list under `key` (other entries are left
+// out with a line); false, with `why`, when the key holds no list or `each` refuses.
+template <class F>
+bool EachRow(const engine::RecordReader& r, std::string_view key, std::string& why, F&& each) {
     if (!r.Has(key))
         return true;
+    std::vector<engine::RecordReader> rows;
     if (!r.Children(key, rows)) {
         why = "'" + std::string(key) + "' is not a list";
         return false;
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const engine::RecordReader& row = rows[i];
-        if (!row.valid()) {
+        if (!rows[i].valid())
             r.LeaveOut(key, i, "is not an object");
-            continue;
-        }
+        else if (!each(rows[i]))
+            return false;
+    }
+    return true;
+}
+
+bool ReadCubes(const engine::RecordReader& r, std::string_view key,
+               std::vector<BattleSnakeLevelData::Cube>& out, std::string& why) {
+    return EachRow(r, key, why, [&](const engine::RecordReader& row) {
         BattleSnakeLevelData::Cube cube;
         row.Vec2("at", cube.at);
         // Read without bounds, so a number below 1 is seen and refused here.
@@ -34,8 +41,8 @@ bool ReadCubes(const engine::RecordReader& r, std::string_view key,
             return false;
         }
         out.push_back(cube);
-    }
-    return true;
+        return true;
+    });
 }
 
 } // namespace
@@ -128,39 +135,25 @@ std::optional<BattleSnakeLevelData> BattleSnakeLevelData::FromRecord(const engin
         return std::nullopt;
     }
     BattleSnakeLevelData level;
-    if (!ReadCubes(r, "cubes", level.cubes, why))
+    const bool read = ReadCubes(r, "cubes", level.cubes, why) &&
+                      EachRow(r, "groups", why,
+                              [&](const engine::RecordReader& row) {
+                                  Group g;
+                                  row.Vec2("at", g.at);
+                                  if (!ReadCubes(row, "cubes", g.cubes, why))
+                                      return false;
+                                  level.groups.push_back(std::move(g));
+                                  return true;
+                              }) &&
+                      EachRow(r, "obstacles", why, [&](const engine::RecordReader& row) {
+                          Obstacle o;
+                          row.Vec2("at", o.at);
+                          row.Vec2("size", o.size, engine::Bounds::AboveZero());
+                          level.obstacles.push_back(o);
+                          return true;
+                      });
+    if (!read)
         return std::nullopt;
-    std::vector<engine::RecordReader> rows;
-    if (r.Has("groups") && !r.Children("groups", rows)) {
-        why = "'groups' is not a list";
-        return std::nullopt;
-    }
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i].valid()) {
-            r.LeaveOut("groups", i, "is not an object");
-            continue;
-        }
-        Group g;
-        rows[i].Vec2("at", g.at);
-        if (!ReadCubes(rows[i], "cubes", g.cubes, why))
-            return std::nullopt;
-        level.groups.push_back(std::move(g));
-    }
-    rows.clear();
-    if (r.Has("obstacles") && !r.Children("obstacles", rows)) {
-        why = "'obstacles' is not a list";
-        return std::nullopt;
-    }
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i].valid()) {
-            r.LeaveOut("obstacles", i, "is not an object");
-            continue;
-        }
-        Obstacle o;
-        rows[i].Vec2("at", o.at);
-        rows[i].Vec2("size", o.size, engine::Bounds::AboveZero());
-        level.obstacles.push_back(o);
-    }
     if (level.CubeCount() == 0) {
         why = "holds no cube, so it could never be completed";
         return std::nullopt;

@@ -116,15 +116,21 @@ void BuildField(engine::World& world, engine::Object& root, const BattleSnakeCon
 }
 
 // ---- set-up: the snake and its guns
+// A kinematic trigger ball of `size` in `colour`: what touches it is reported.
+engine::MeshRenderer* TriggerBall(engine::World& world, engine::Object& o, float size,
+                                  glm::vec4 colour) {
+    o.AddComponent<engine::Rigidbody>()->setIsKinematic(true);
+    auto* col = o.AddComponent<engine::SphereCollider>();
+    col->setRadius(size / 2.0f);
+    col->setIsTrigger(true);
+    return Block(world, o, "Look", Meshes::Sphere(), {}, glm::vec3(size), colour);
+}
+
 engine::Template BodyPart(const BattleSnakeConfig& c) {
     const float size = c.partSize;
     const glm::vec4 colour = c.body;
     return {"BattleSnake_SnakeBody", [size, colour](engine::World& w, engine::Object& o) {
-                o.AddComponent<engine::Rigidbody>()->setIsKinematic(true);
-                auto* col = o.AddComponent<engine::SphereCollider>();
-                col->setRadius(size / 2.0f);
-                col->setIsTrigger(true);
-                Block(w, o, "Look", Meshes::Sphere(), {}, glm::vec3(size), colour);
+                TriggerBall(w, o, size, colour);
                 o.AddComponent<BattleSnake_SnakeBody>();
             }};
 }
@@ -133,12 +139,7 @@ engine::Template Bullet(const BattleSnakeConfig& c) {
     const float size = c.bulletSize;
     const glm::vec4 colour = c.bullet;
     return {"BattleSnake_Bullet", [size, colour](engine::World& w, engine::Object& o) {
-                o.AddComponent<engine::Rigidbody>()->setIsKinematic(true);
-                auto* col = o.AddComponent<engine::SphereCollider>();
-                col->setRadius(size / 2.0f);
-                col->setIsTrigger(true);
-                auto* look = Block(w, o, "Look", Meshes::Sphere(), {}, glm::vec3(size), colour);
-                look->material.shading = engine::gfx::Shading::Unlit;
+                TriggerBall(w, o, size, colour)->material.shading = engine::gfx::Shading::Unlit;
                 o.AddComponent<BattleSnake_Bullet>();
             }};
 }
