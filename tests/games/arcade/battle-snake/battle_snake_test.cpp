@@ -240,6 +240,18 @@ protected:
         world().input().Push({finger, engine::PointerEvent::Up, at + dir});
         world().Frame(games_test::kFrame);
     }
+    // The standing cube nearest to `head`, or null.
+    static BattleSnake_Cube* NearestCube(glm::vec3 head) {
+        BattleSnake_Cube* near = nullptr;
+        float best = 1e9f;
+        for (const auto& h : Level()->cubes)
+            if (BattleSnake_Cube* c = h.get())
+                if (const float d = glm::distance(c->transform().position(), head); d < best) {
+                    best = d;
+                    near = c;
+                }
+        return near;
+    }
     // Steers the head through the nearest cube and on past it, then back through the
     // nearest again, until the game is over.
     bool SteerIntoCubes(float seconds) {
@@ -262,17 +274,9 @@ protected:
                 if (beyond >= 0.0f) {
                     beyond -= games_test::kFrame;
                 } else {
-                    if (!target.get()) {
-                        float best = 1e9f;
-                        for (const auto& h : level->cubes)
-                            if (const BattleSnake_Cube* c = h.get()) {
-                                const float d = glm::distance(c->transform().position(), head);
-                                if (d < best) {
-                                    best = d;
-                                    target = h;
-                                }
-                            }
-                    }
+                    if (!target.get())
+                        if (BattleSnake_Cube* c = NearestCube(head))
+                            target = c->handleAs<BattleSnake_Cube>();
                     if (const BattleSnake_Cube* c = target.get()) {
                         const glm::vec3 p = c->transform().position();
                         const glm::vec2 d{p.x - head.x, p.z - head.z};
@@ -289,6 +293,42 @@ protected:
             },
             seconds);
         world().input().Push({finger, engine::PointerEvent::Up, at});
+        world().Frame(games_test::kFrame);
+        return over;
+    }
+    // A simple pilot: the head stands a few units short of the nearest cube, with
+    // a clear view of it and its body trailing away; true once a panel ends play.
+    bool AutoSteer(float seconds) {
+        const glm::vec2 at{540.0f, 700.0f};
+        const int finger = 11;
+        bool down = false;
+        const bool over = RunUntil(
+            [&] {
+                if (Ui()->ShownPanel() == 2 || Ui()->ShownPanel() == 3)
+                    return true;
+                const glm::vec3 head = Snake()->snakeHead.get()->transform().position();
+                const BattleSnake_Cube* near = NearestCube(head);
+                glm::vec2 d{0.0f};
+                if (near) {
+                    const glm::vec3 p = near->transform().position() + glm::vec3(0, 0, -4);
+                    d = {p.x - head.x, p.z - head.z};
+                }
+                if (glm::length(d) < 0.5f) {
+                    if (down)
+                        world().input().Push({finger, engine::PointerEvent::Up, at});
+                    down = false;
+                } else if (!down) {
+                    world().input().Push({finger, engine::PointerEvent::Down, at});
+                    down = true;
+                } else {
+                    world().input().Push(
+                        {finger, engine::PointerEvent::Move, at + glm::normalize(d) * 150.0f});
+                }
+                return false;
+            },
+            seconds);
+        if (down)
+            world().input().Push({finger, engine::PointerEvent::Up, at});
         world().Frame(games_test::kFrame);
         return over;
     }
@@ -614,6 +654,24 @@ TEST_F(BattleSnake, TheWallsStopEveryBullet) {
         }
     }
     EXPECT_GT(seen, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BattleSnake, AnAutoSteerWinsEveryAuthoredLevel) {
+    for (int n = battle_snake::kMinLevel; n <= battle_snake::kMaxLevel; ++n) {
+        SCOPED_TRACE(n);
+        engine::Prefs::Shared().SetInt(kLevelKey, n);
+        engine::Prefs::Shared().SetInt(kPartsKey, 3);
+        Begin();
+        ASSERT_EQ(Level()->level, n);
+        Press(Ui()->ButtonStart);
+        EXPECT_TRUE(AutoSteer(300.0f));
+        EXPECT_EQ(Ui()->ShownPanel(), 3) << Level()->cubes.size() << " cubes left";
+        Leave(game);
+    }
 }
 
 } // namespace
