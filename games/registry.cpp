@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "games/arcade/archery/register.h"
+#include "games/arcade/battle-snake/register.h"
 #include "games/arcade/bumper-cars/register.h"
 #include "games/arcade/chameleon/register.h"
 #include "games/arcade/fata-cannons/register.h"
@@ -180,6 +181,7 @@ constexpr GameRow kRows[] = {
     {"PiranhaRush", "PiranhaRush", &RegisterPiranhaRush},
     {"SpinWar", "SpinWar", &RegisterSpinWar},
     {"GhostAttack", "GhostAttack", &RegisterGhostAttack},
+    {"BattleSnake", "BattleSnake", &RegisterBattleSnake},
 };
 
 } // namespace
