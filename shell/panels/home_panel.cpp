@@ -3,6 +3,7 @@
 #include "shell/brimo_manager.h"
 #include "shell/gold_manager.h"
 #include "shell/panels/panel_look.h"
+#include "shell/panels/picker_wheel_popup.h"
 #include "shell/ui_manager_brimo.h"
 
 #include "engine/core/object.h"
@@ -341,6 +342,8 @@ void HomePanel::Build() {
     if (engine::Object* label = tournament->object().Find("Text"))
         label->GetComponent<Text>()->color = look::Shade(look::kGold, -0.7f);
     PlayTournamentBtnBottom = tournament->handleAs<Button>();
+    // The lucky wheel opens from the bottom bar's right end.
+    look::Place(AddLuckyWheelButton(bottom->object()), {1, 0.5f}, {-30, 0}, {150, 150}, {1, 0.5f});
 }
 
 // ---- card -------------------------------------------------------------------------

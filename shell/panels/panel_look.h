@@ -27,11 +27,13 @@ inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 enum Order : int {
     kHomeOrder = 0,
     kRivalOrder = 10,
+    kTournamentOrder = 15,
     kBotOrder = 20,
     kLoadingBarOrder = 30,
     kInGameOrder = 40,
     kCountdownOrder = 50,
     kResultOrder = 60,
+    kLuckyWheelOrder = 65,
     kPremiumOrder = 70,
     kReviveOrder = 80,
     kBreakNoticeOrder = 90,

@@ -6,8 +6,10 @@
 #include "shell/panels/home_panel.h"
 #include "shell/panels/in_game_panel.h"
 #include "shell/panels/panel_look.h"
+#include "shell/panels/picker_wheel_popup.h"
 #include "shell/panels/result_panel.h"
 #include "shell/panels/shell_views.h"
+#include "shell/panels/tournament_panel.h"
 #include "shell/shell_templates.h"
 
 #include "engine/core/world.h"
@@ -85,6 +87,8 @@ void RegisterShellPanels(engine::World& world, ShellPanelsConfig config) {
           [](engine::Object& root) { root.AddComponent<ChooseBotPanel>(); });
     Panel(world, kChooseBotTourPanelTemplate, look::kBotOrder + 1,
           [](engine::Object& root) { root.AddComponent<ChooseBotTourPanel>(); });
+    Panel(world, kPlayTournamentPanelTemplate, look::kTournamentOrder,
+          [](engine::Object& root) { root.AddComponent<PlayTournamentPanel>(); });
     Panel(world, kInGamePanelTemplate, look::kInGameOrder,
           [](engine::Object& root) { root.AddComponent<InGamePanel>(); });
     Panel(world, kResultPanelTemplate, look::kResultOrder,
@@ -93,6 +97,8 @@ void RegisterShellPanels(engine::World& world, ShellPanelsConfig config) {
           [](engine::Object& root) { root.AddComponent<PopupPremiumGame>(); });
     Panel(world, kAdsErrorPopupTemplate, look::kTopMostOrder,
           [](engine::Object& root) { root.AddComponent<AdsErrorPopup>(); });
+
+    RegisterLuckyWheel(world);
 
     Dress(world, kCountdownPanelTemplate, look::kCountdownOrder, [](engine::Object& root) {
         if (!root.GetComponent<CountdownView>())
