@@ -271,7 +271,8 @@ void BuildPopup(engine::World& world, engine::Object& root) {
     RectOf(root).Stretch();
     // The root's own image dims home; its first child is the wheel that turns.
     Image* dim = root.AddComponent<Image>();
-    dim->color = look::kDim;
+    // Darker than the shell's dim, so home's title bar does not read through the title.
+    dim->color = {0.0f, 0.0f, 0.0f, 0.86f};
     auto* popup = root.AddComponent<QuovPickerWheelPopUp>();
     const LuckyWheelTable table = LuckyWheelTable::Load();
     popup->PickerWheelItemInfos = table.prizes;

@@ -24,6 +24,8 @@ using namespace engine::ui;
 constexpr glm::vec4 kPurple{0.62f, 0.33f, 0.86f, 1.0f};
 constexpr float kMarkerSize = 104.0f;
 constexpr float kMarkerGap = 132.0f;
+// Darker than the shell's dim: the pages' own titles sit right behind these boxes.
+constexpr glm::vec4 kDeepDim{0.0f, 0.0f, 0.0f, 0.86f};
 
 void Wire(const engine::Handle<Button>& b, engine::Component* owner, std::function<void()> fn) {
     if (Button* button = b.get())
@@ -89,7 +91,7 @@ engine::Object* MakeCup(engine::Object& parent, float size) {
 }
 
 Image* Dim(engine::Object& root) {
-    Image* dim = MakeImage(root, "Dim", Sprite{}, look::kDim);
+    Image* dim = MakeImage(root, "Dim", Sprite{}, kDeepDim);
     dim->rectTransform().Stretch();
     return dim;
 }
