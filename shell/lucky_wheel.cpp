@@ -3,6 +3,7 @@
 #include "foundation/quov/quov_date.h"
 
 #include "engine/assets/record_reader.h"
+#include "engine/assets/records.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
@@ -87,7 +88,9 @@ LuckyWheelTable LuckyWheelTable::Load() {
 
 std::int64_t LuckyWheelTable::WaitSeconds() {
     int wait = 300;
-    engine::RecordReader::Load(kRecord).Quiet().Int("timeIntervalCountDown", wait, 1, 86400);
+    // A world without the table (a test's own asset root) keeps the default quietly.
+    if (engine::Assets::LoadText(std::string(kRecord) + ".json"))
+        engine::RecordReader::Load(kRecord).Quiet().Int("timeIntervalCountDown", wait, 1, 86400);
     return wait;
 }
 
@@ -170,6 +173,8 @@ std::int64_t QuovLuckyWheelManager::LoadTime(QuovLiveData<std::int64_t>& data) {
 }
 
 std::int64_t QuovLuckyWheelManager::Now() const {
+    if (heldNow_)
+        return *heldNow_;
     return now ? now() : QuovDate::NowTimeInterval();
 }
 
@@ -190,8 +195,12 @@ void QuovLuckyWheelManager::Start() {
     registered_ = true;
     timeBinding_ = TimeUseLuckyWheel.Binding([this](const std::int64_t&) { CheckAndCountDown(); });
     statusBinding_ = SpiningStatus.Binding([this](const SpinStatus& s) {
-        if (s == SpinStatus::DONE)
-            TimeUseLuckyWheel.Set(Now(), true);
+        if (s != SpinStatus::DONE)
+            return;
+        // One reading of the clock for the stored time and the wait it starts.
+        heldNow_ = Now();
+        TimeUseLuckyWheel.Set(*heldNow_, true);
+        heldNow_.reset();
     });
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,6 +108,7 @@ private:
     QuovLiveData<std::int64_t>::Handle timeBinding_;
     QuovLiveData<SpinStatus>::Handle statusBinding_;
     bool registered_ = false;
+    std::optional<std::int64_t> heldNow_;
 };
 
 // One prize on the wheel.
