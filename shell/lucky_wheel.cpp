@@ -1,5 +1,7 @@
 #include "shell/lucky_wheel.h"
 
+#include "shell/panels/panel_look.h"
+
 #include "foundation/quov/quov_date.h"
 
 #include "engine/assets/record_reader.h"
@@ -52,15 +54,8 @@ engine::ui::Sprite IconSprite(const std::string& icon) {
     if (icon == "gem")
         return Sprite::Polygon(
             {{0.5f, 0.04f}, {0.96f, 0.62f}, {0.78f, 0.9f}, {0.22f, 0.9f}, {0.04f, 0.62f}});
-    if (icon == "star") {
-        std::vector<glm::vec2> points;
-        for (int i = 0; i < 10; ++i) {
-            const float a = glm::radians(90.0f + 36.0f * static_cast<float>(i));
-            const float r = i % 2 == 0 ? 0.5f : 0.22f;
-            points.push_back({0.5f + r * std::cos(a), 0.5f + r * std::sin(a)});
-        }
-        return Sprite::Polygon(std::move(points));
-    }
+    if (icon == "star")
+        return Brimo::look::StarSprite();
     return Sprite::Circle();
 }
 

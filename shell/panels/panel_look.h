@@ -65,6 +65,8 @@ engine::ui::Text* Label(engine::ui::Parent parent, std::string name, std::string
 // A rounded button with a bold label.
 engine::ui::Button* Pill(engine::ui::Parent parent, std::string name, std::string label,
                          glm::vec2 size, glm::vec4 color, float corner = 40.0f);
+// A five-pointed star filling its rect, point up.
+engine::ui::Sprite StarSprite();
 // A full-screen vertical gradient.
 engine::ui::Image* Backdrop(engine::ui::Parent parent, std::string name = "Backdrop");
 

@@ -340,9 +340,7 @@ void TournamentResultPanel::MenuBtnOnclick() {
     // The tournament ends here, before home opens: a match from the home grid
     // earns gold again.
     if (PlayTournamentPanel* tour = playTournamentPanel.get())
-        tour->CloseModePlayTour();
-    if (auto* hub = UIManagerBrimo::Instance())
-        hub->OpenHome.Invoke();
+        tour->CloseAndGoHome();
     object().SetActive(false);
 }
 
@@ -394,9 +392,7 @@ void TournamentExitPanel::OnClickResume() {
 void TournamentExitPanel::OnClickExit() {
     look::PlayButtonSound();
     if (PlayTournamentPanel* tour = playTournamentPanel.get())
-        tour->CloseModePlayTour();
-    if (auto* hub = UIManagerBrimo::Instance())
-        hub->OpenHome.Invoke();
+        tour->CloseAndGoHome();
     object().SetActive(false);
 }
 
@@ -433,6 +429,10 @@ void PlayTournamentPanel::Awake() {
         hub->OnNextGameTournament.Add(this, [this] { NextGame(); });
         hub->OnSaveGameTournament.Add(this, [this](GamePlayer p) { SaveGameTour(p); });
         hub->OnCloseGameTournament.Add(this, [this] { OnClick_backPlay_Btn(); });
+        hub->OpenHome.Add(this, [this] {
+            if (BrimoManager* m = BrimoManager::Instance(); m && m->isPlayTournament)
+                StartRoutine(ComeBackIfHidden());
+        });
     } else {
         engine::Log::Error("PlayTournamentPanel: no hub; the tournament never opens");
     }
@@ -458,6 +458,7 @@ void PlayTournamentPanel::OnDestroy() {
         hub->OnNextGameTournament.RemoveAll(this);
         hub->OnSaveGameTournament.RemoveAll(this);
         hub->OnCloseGameTournament.RemoveAll(this);
+        hub->OpenHome.RemoveAll(this);
     }
     for (auto* b : {&pVsPBtn, &pVsBotBtn, &playBtn, &backPlayBtn, &backStartBtn})
         Unwire(*b, this);
@@ -487,6 +488,19 @@ engine::Routine PlayTournamentPanel::EnableBotAnimLater() {
     if (engine::Animator* anim = pVsBotBtnAnim.get())
         anim->setEnabled(true);
     animRoutine_ = {};
+}
+
+engine::Routine PlayTournamentPanel::ComeBackIfHidden() {
+    // Whoever sent home (a result's Exit, the bar's exit) shows a page in the same
+    // frame; a start that failed shows none, and the tournament comes back as it was.
+    co_await engine::NextFrame{};
+    BrimoManager* m = BrimoManager::Instance();
+    auto shown = [](const engine::Handle<engine::Object>& o) { return o && o->activeSelf(); };
+    const bool dialog = ExitPanel && ExitPanel->object().activeSelf();
+    const bool final_ = ResultPanel && ResultPanel->object().activeSelf();
+    if (m && m->isPlayTournament && m->gameState == GameState::HOME && !shown(StartPanel) &&
+        !shown(PlayPanel) && !dialog && !final_)
+        ShowPages(true, true);
 }
 
 void PlayTournamentPanel::InitializedModeItem() {
@@ -533,9 +547,7 @@ void PlayTournamentPanel::NextGame() {
         return;
     SetShown(PlayPanel, true);
     if (!ChooseRandomMode()) {
-        CloseModePlayTour();
-        if (auto* hub = hub_.get())
-            hub->OpenHome.Invoke();
+        CloseAndGoHome();
         return;
     }
     BrimoManager* m = BrimoManager::Instance();
@@ -604,6 +616,12 @@ void PlayTournamentPanel::CloseModePlayTour() {
     ShowPages(false, false);
     if (BrimoManager* m = BrimoManager::Instance())
         m->isPlayTournament = false;
+}
+
+void PlayTournamentPanel::CloseAndGoHome() {
+    CloseModePlayTour();
+    if (auto* hub = UIManagerBrimo::Instance())
+        hub->OpenHome.Invoke();
 }
 
 // ---- buttons --------------------------------------------------------------------------
@@ -748,7 +766,7 @@ void PlayTournamentPanel::Build() {
     result->playTournamentPanel = handleAs<PlayTournamentPanel>();
     result->AnimatorWinner = resultRoot->AddComponent<engine::Animator>(TournamentWinnerStates())
                                  ->handleAs<engine::Animator>();
-    Image* box = MakePanel(*resultRoot, "Box", look::kCard, 56);
+    Image* box = MakePanel(*resultRoot, "Box", glm::vec4(glm::vec3(look::kCard), 1.0f), 56);
     look::Place(box, {0.5f, 0.5f}, {0, 0}, {980, 1300});
     Text* resultTitle =
         look::Label(box->object(), "Title", look::Tr("TOURNAMENT"), 64, look::kGold);
@@ -785,7 +803,7 @@ void PlayTournamentPanel::Build() {
     Dim(*exitRoot);
     auto* exit = exitRoot->AddComponent<TournamentExitPanel>();
     exit->playTournamentPanel = handleAs<PlayTournamentPanel>();
-    Image* ask = MakePanel(*exitRoot, "Box", look::kCard, 56);
+    Image* ask = MakePanel(*exitRoot, "Box", glm::vec4(glm::vec3(look::kCard), 1.0f), 56);
     look::Place(ask, {0.5f, 0.5f}, {0, 0}, {960, 820});
     Text* question = look::Label(ask->object(), "Question", look::Tr("GIVE UP THE TOURNAMENT?"), 60,
                                  look::kWhite);

@@ -171,6 +171,8 @@ public:
     void InitializedModeItem();
     void ResetTour();
     void CloseModePlayTour();
+    // Ends the tournament, then raises OpenHome.
+    void CloseAndGoHome();
 
 protected:
     void Awake() override;
@@ -183,6 +185,7 @@ private:
     void ShowPages(bool start, bool play);
     void Build();
     engine::Routine EnableBotAnimLater();
+    engine::Routine ComeBackIfHidden();
 
     engine::Handle<UIManagerBrimo> hub_;
     engine::RoutineId animRoutine_{};

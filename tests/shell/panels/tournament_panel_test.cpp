@@ -296,6 +296,28 @@ TEST_F(Tournament, OnlyDuelsWithABotAreEverDrawn) {
     EXPECT_EQ(seen, (std::set<int>{1, 5, 6}));
 }
 
+class TournamentWithABrokenDuel : public Tournament {
+protected:
+    void BeforeBoot() override {
+        WriteCatalogue({{1, "Test Duel", "TestDuel", true, true, 20},
+                        {4, "Broken Duel", "NoSuchTemplate", true, true, 10}});
+    }
+};
+
+TEST_F(TournamentWithABrokenDuel, AGameThatCannotStartBringsTheTournamentBack) {
+    OpenFromHome();
+    Tap(tour->pVsPBtn.get());
+    manager->currentMode = ModeGameSheet::Get(4);
+    Tap(tour->playBtn.get());
+    Run(3.5f);
+    EXPECT_EQ(manager->failedStarts, 1);
+    EXPECT_TRUE(Shown(home));
+    EXPECT_TRUE(manager->isPlayTournament);
+    EXPECT_TRUE(Shown(tour->StartPanel.get()));
+    EXPECT_TRUE(Shown(tour->PlayPanel.get()));
+    EXPECT_TRUE(tour->listWin.empty());
+}
+
 class TournamentWithoutDuels : public Tournament {
 protected:
     void BeforeBoot() override {
