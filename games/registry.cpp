@@ -13,6 +13,8 @@
 #include "games/arcade/knife-target/register.h"
 #include "games/arcade/paint-the-floor/register.h"
 #include "games/arcade/pinball/register.h"
+#include "games/arcade/piranha-rush/register.h"
+#include "games/arcade/racing/register.h"
 #include "games/arcade/robot-trap/register.h"
 #include "games/arcade/ship-battle/register.h"
 #include "games/arcade/shuriken/register.h"
@@ -172,6 +174,8 @@ constexpr GameRow kRows[] = {
     {"Shuriken", "Shuriken", &RegisterShuriken},
     {"ShipBattle", "ShipBattle", &RegisterShipBattle},
     {"BumperCars", "BumperCars", &RegisterBumperCars},
+    {"Racing", "Racing", &RegisterRacing},
+    {"PiranhaRush", "PiranhaRush", &RegisterPiranhaRush},
 };
 
 } // namespace

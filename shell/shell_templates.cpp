@@ -9,6 +9,7 @@
 #include "shell/loading.h"
 #include "shell/loading_mode_game_panel.h"
 #include "shell/lucky_wheel.h"
+#include "shell/panels/daily_reward_popup.h"
 #include "shell/sound_manager.h"
 #include "shell/ui_manager_brimo.h"
 
@@ -95,6 +96,7 @@ void BuildHomeScene(engine::World& world) {
     world.CreateObject("LuckyWheelManager")->AddComponent<QuovLuckyWheelManager>();
     // The break-ad timer: from home on, the only interstitials while break ads are on.
     world.CreateObject("BreakAds")->AddComponent<Jurn_BreakAdsManager>();
+    BuildHomeViews(world);
 }
 
 void RegisterShellScenes(engine::World& world) {

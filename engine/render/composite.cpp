@@ -64,6 +64,41 @@ __attribute__((target("avx2"))) int BlendOverAvx2(const std::uint32_t* src, std:
     return i;
 }
 
+// One colour under eight alphas: the source pixels are built in registers.
+__attribute__((target("avx2"))) int BlendOverAlphaAvx2(const std::uint8_t* alpha, std::uint32_t rgb,
+                                                       std::uint32_t* dst, int n) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i colour = _mm256_set1_epi32(static_cast<int>(rgb));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m128i a8 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(alpha + i));
+        const __m256i s = _mm256_or_si256(_mm256_slli_epi32(_mm256_cvtepu8_epi32(a8), 24), colour);
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        const __m256i lo = Over4(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+        const __m256i hi = Over4(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
+// FillOver's sums, eight pixels at a time.
+__attribute__((target("avx2"))) int FillOverAvx2(std::uint32_t* dst, int n, std::uint32_t add,
+                                                 std::uint32_t na) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i k = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(add)), zero);
+    const __m256i m = _mm256_set1_epi16(static_cast<short>(na));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        const __m256i lo = _mm256_add_epi16(
+            k, _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), m), 8));
+        const __m256i hi = _mm256_add_epi16(
+            k, _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), m), 8));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
 const bool kHasAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
@@ -92,7 +127,12 @@ void BlendOver(const std::uint32_t* src, std::uint32_t* dst, int n) {
 void BlendOverAlpha(const std::uint8_t* alpha, std::uint32_t rgb, std::uint32_t* dst, int n) {
     constexpr int kChunk = 64;
     std::uint32_t src[kChunk];
-    for (int i = 0; i < n; i += kChunk) {
+    int i = 0;
+#if defined(TF_BLEND_AVX2)
+    if (kHasAvx2)
+        i = BlendOverAlphaAvx2(alpha, rgb, dst, n);
+#endif
+    for (; i < n; i += kChunk) {
         const int k = std::min(kChunk, n - i);
         for (int j = 0; j < k; ++j)
             src[j] = static_cast<std::uint32_t>(alpha[i + j]) << 24 | rgb;
@@ -113,6 +153,10 @@ void FillOver(std::uint32_t* dst, int n, std::uint32_t argb) {
                               (((argb >> 8 & 0xFFu) * a >> 8) << 8) | ((argb & 0xFFu) * a >> 8) |
                               ((255u * a >> 8) << 24);
     int i = 0;
+#if defined(TF_BLEND_AVX2)
+    if (kHasAvx2)
+        i = FillOverAvx2(dst, n, add, na);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i k = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(add)), zero);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 
 namespace Oxbe {
 namespace {
@@ -14,31 +15,28 @@ constexpr int kDay = 86400;
 constexpr int kHour = 3600;
 constexpr int kMinute = 60;
 
-// 32-bit products and sums wrap, as the duration arithmetic always has.
-std::int32_t Wrap(std::int64_t v) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+// Sums and products in 64 bits: a 32-bit sum wraps past 68 years and turns a
+// long duration negative.
+double Cut(double v) {
+    return std::trunc(v);
 }
-
-float Cut(double v) {
-    return static_cast<float>(std::trunc(v));
-}
-int FloorToInt(float v) {
+int FloorToInt(double v) {
     return detail::ToInt(std::floor(v));
 }
 
 } // namespace
 
 DateTime::DateTime(double totalSeconds) {
-    Year = FloorToInt(static_cast<float>(totalSeconds / 60 / 60 / 24 / 365));
-    float r = Cut(totalSeconds - Wrap(std::int64_t(Year) * kYear));
+    Year = FloorToInt(totalSeconds / 60 / 60 / 24 / 365);
+    double r = Cut(totalSeconds - double(std::int64_t(Year) * kYear));
     Month = FloorToInt(r / 60 / 60 / 24 / 30);
-    r = Cut(r - Wrap(std::int64_t(Month) * kMonth));
+    r = Cut(r - double(std::int64_t(Month) * kMonth));
     Day = FloorToInt(r / 60 / 60 / 24);
-    r = Cut(r - Wrap(std::int64_t(Day) * kDay));
+    r = Cut(r - double(std::int64_t(Day) * kDay));
     Hour = FloorToInt(r / 60 / 60);
-    r = Cut(r - Wrap(std::int64_t(Hour) * kHour));
+    r = Cut(r - double(std::int64_t(Hour) * kHour));
     Minute = FloorToInt(r / 60);
-    r = r - Wrap(std::int64_t(Minute) * kMinute);
+    r = r - double(std::int64_t(Minute) * kMinute);
     Second = detail::ToInt(std::trunc(r));
 }
 
@@ -47,11 +45,10 @@ DateTime::DateTime(const std::tm& t)
       Minute(t.tm_min), Second(t.tm_sec) {}
 
 double DateTime::TotalSeconds() const {
-    std::int64_t sum = std::int64_t(Wrap(std::int64_t(Year) * kYear)) +
-                       Wrap(std::int64_t(Month) * kMonth) + Wrap(std::int64_t(Day) * kDay) +
-                       Wrap(std::int64_t(Hour) * kHour) + Wrap(std::int64_t(Minute) * kMinute) +
-                       Second;
-    return Wrap(sum);
+    const std::int64_t sum = std::int64_t(Year) * kYear + std::int64_t(Month) * kMonth +
+                             std::int64_t(Day) * kDay + std::int64_t(Hour) * kHour +
+                             std::int64_t(Minute) * kMinute + Second;
+    return static_cast<double>(sum);
 }
 
 bool DateTime::IsTheDayPassed() const {
@@ -62,13 +59,17 @@ bool DateTime::IsTheDayPassed() const {
 }
 
 bool DateTime::IsTheDayPassed(const std::tm& now) const {
-    return Day < now.tm_mday || Month < now.tm_mon + 1 || Year < now.tm_year + 1900;
+    // The whole date: 31 December of last year has passed on 1 January, and a
+    // later month of an earlier year is still in the past.
+    const std::tuple today{now.tm_year + 1900, now.tm_mon + 1, now.tm_mday};
+    return std::tuple{Year, Month, Day} < today;
 }
 
 DateTime DateTime::TimeUntilNextDay() const {
-    int s = Wrap(std::int64_t(kDay) - Second - std::int64_t(Minute) * kMinute -
-                 std::int64_t(Hour) * kHour);
-    return DateTime(0, 0, 0, s / kHour, s % kHour / kMinute, s % kMinute);
+    const std::int64_t s =
+        std::int64_t(kDay) - Second - std::int64_t(Minute) * kMinute - std::int64_t(Hour) * kHour;
+    return DateTime(0, 0, 0, detail::ToInt(double(s / kHour)),
+                    static_cast<int>(s % kHour / kMinute), static_cast<int>(s % kMinute));
 }
 
 std::string DateTime::ToString() const {

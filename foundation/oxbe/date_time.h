@@ -21,12 +21,12 @@ struct DateTime {
     DateTime(int year, int month, int day, int hour, int minute, int second)
         : Year(year), Month(month), Day(day), Hour(hour), Minute(minute), Second(second) {}
 
-    // Summed as a 32-bit int (wrapping), as the duration form always was.
+    // Summed in 64 bits, so long durations stay exact.
     double TotalSeconds() const;
     double TotalMinutes() const { return TotalSeconds() / 60; }
     double TotalHour() const { return TotalSeconds() / 60 / 60; }
 
-    // Against today's local date, each field on its own.
+    // True when this date (year, month, day; the time ignored) is before today's.
     bool IsTheDayPassed() const;
     bool IsTheDayPassed(const std::tm& now) const;
 

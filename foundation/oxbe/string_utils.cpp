@@ -113,6 +113,10 @@ std::string String::insert(std::string_view value, std::string_view before,
 }
 
 std::string String::toCurrency(double value, const std::vector<CurrencyFormatter>& formats) {
+    if (!std::isfinite(value)) {
+        engine::Log::Warning("Oxbe.String.toCurrency: the amount is not a number; 0 shown");
+        return "0";
+    }
     value = std::round(value); // halves away from zero
     if (!(value >= 1000.0))
         return Whole(value);
@@ -131,6 +135,10 @@ std::string String::toCurrency(double value, const std::vector<CurrencyFormatter
     }
     double unit = pick->maxValue / 1000.0;
     double whole = std::floor(value / unit);
+    if (!std::isfinite(whole) || !(unit / 1000.0 > 0)) {
+        engine::Log::Warning("Oxbe.String.toCurrency: the format's unit is too small; plain text");
+        return Whole(value);
+    }
     double rest = value - whole * unit;
     double thousandths = std::floor(rest / (unit / 1000.0));
     std::string part = "0";

@@ -146,6 +146,10 @@ void ScriptedAdsSdk::LoadInline(const InlineAdRequest& request) {
     view.collapsible = std::any_of(request.extras.begin(), request.extras.end(),
                                    [](const auto& kv) { return kv.first == "collapsible"; });
     view.label = "Advertisement";
+    if (request.format == AdFormat::Native) {
+        view.headline = "Advertisement";
+        view.body = "A native ad shows here.";
+    }
     state_->views.push_back(view);
     if (hold_loads)
         state_->held.push_back(view.info);

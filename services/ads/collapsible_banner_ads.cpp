@@ -29,6 +29,35 @@ std::string NewGuid() {
 void CollapsibleBannerAds::Configure(platform::AdsSdk* sdk, const Tools::ConfigureAds& config) {
     sdk_ = sdk;
     AndroidKey = config.collapsible_banner_unit;
+    ListenToAdEvents();
+}
+
+void CollapsibleBannerAds::ListenToAdEvents() {
+    events_.clear();
+    if (!sdk_)
+        return;
+    platform::AdCallbacks& ev = sdk_->Events(platform::AdFormat::Banner);
+    auto mine = [this](const platform::AdInfo& info) {
+        return !info.unit_id.empty() && info.unit_id == adUnitId;
+    };
+    events_.push_back(ev.loaded.Connect([mine](const platform::AdInfo& info) {
+        if (mine(info))
+            engine::Log::Info("Banner view loaded an ad with response : " + info.unit_id);
+    }));
+    events_.push_back(
+        ev.paid.Connect([mine](const platform::AdInfo& info, const platform::AdValue& value) {
+            if (mine(info))
+                engine::Log::Info("Banner view paid " + std::to_string(value.value_micros) + " " +
+                                  value.currency_code + ".");
+        }));
+    events_.push_back(ev.shown.Connect([mine](const platform::AdInfo& info) {
+        if (mine(info))
+            engine::Log::Info("Banner view recorded an impression.");
+    }));
+    events_.push_back(ev.closed.Connect([mine](const platform::AdInfo& info) {
+        if (mine(info))
+            engine::Log::Info("Banner view full screen content closed.");
+    }));
 }
 
 void CollapsibleBannerAds::Init() {

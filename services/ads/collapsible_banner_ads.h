@@ -4,7 +4,10 @@
 #include "foundation/utils/mono_singleton.h"
 #include "services/ads/configure_ads.h"
 
+#include "engine/core/event.h"
+
 #include <string>
+#include <vector>
 
 namespace platform {
 class AdsSdk;
@@ -25,6 +28,8 @@ public:
     void HideBannerAds();
     void CreateBannerView();
     void DestroyBannerView();
+    // Debug lines for this banner's events (loaded, paid, impression, closed).
+    void ListenToAdEvents();
     bool IsReloading() const;
 
     void OnDestroy() override;
@@ -32,4 +37,5 @@ public:
 private:
     platform::AdsSdk* sdk_ = nullptr;
     std::string viewUnit_; // unit id of the view on screen, empty when none
+    std::vector<engine::Connection> events_;
 };

@@ -2,6 +2,10 @@
 
 #include "shell/brimo_manager.h"
 #include "shell/gold_manager.h"
+#include "shell/home/home_pages.h"
+#include "shell/home/home_pages_look.h"
+#include "shell/home/mode_game_content.h"
+#include "shell/panels/daily_reward_popup.h"
 #include "shell/panels/panel_look.h"
 #include "shell/panels/picker_wheel_popup.h"
 #include "shell/ui_manager_brimo.h"
@@ -33,7 +37,7 @@ constexpr std::array<std::string_view, 4> kMarkers{"OnePlayerTab", "OnePlayerTab
 
 // Grid geometry on the 1080 x 1920 canvas.
 constexpr glm::vec2 kCell{320.0f, 370.0f};
-constexpr glm::vec2 kGridSize{1020.0f, 1210.0f};
+constexpr glm::vec2 kGridSize{1020.0f, 1165.0f};
 constexpr int kColumns = 3;
 
 } // namespace
@@ -79,12 +83,12 @@ void HomePanel::Awake() {
         hub->OnStartModeGame.Add(this, [this] { object().SetActive(false); });
         hub->SetMainScore.Add(this, &HomePanel::SetMainScore);
         hub->OpenSpinWheel.Add(this, [this] {
-            if (openSpinWheelPage)
-                openSpinWheelPage();
+            if (Jurn_HomePanel* pages = homePanel.get())
+                pages->Callback_OpenSpinWheel.Invoke();
         });
         hub->OpenMenuContent.Add(this, [this] {
-            if (openMenuPage)
-                openMenuPage();
+            if (Jurn_HomePanel* pages = homePanel.get())
+                pages->Callback_OpenContentMenu.Invoke();
         });
     } else {
         engine::Log::Error("HomePanel: no hub; the home panel hears no callbacks");
@@ -105,8 +109,8 @@ void HomePanel::Start() {
 void HomePanel::OnEnable() {
     if (auto* m = BrimoManager::Instance())
         m->gameState = GameState::HOME;
-    if (initPageHost)
-        initPageHost();
+    if (Jurn_HomePanel* pages = homePanel.get())
+        pages->Init();
 }
 
 void HomePanel::OnDestroy() {
@@ -123,9 +127,13 @@ void HomePanel::OnDestroy() {
         TheInstance().reset();
 }
 
-void HomePanel::ShowTopContent(bool show, int /*index*/, bool /*showBack*/) {
-    if (engine::Object* top = topPanel.get())
-        top->SetActive(show);
+void HomePanel::ShowTopContent(bool show, int index, bool showBack) {
+    engine::Object* top = topPanel.get();
+    if (!top)
+        return;
+    top->SetActive(show);
+    if (auto* content = top->GetComponent<Jurn_TopPanel>())
+        content->SetContent(index, showBack);
 }
 
 void HomePanel::ShowButtonContent(bool show) {
@@ -160,20 +168,25 @@ void HomePanel::WireButtons() {
 
 void HomePanel::InitializedModeItem() {
     _modeItemInfos.clear();
-    spinWheelItems.clear();
+    Jurn_ModeGameContent* spinContent = nullptr;
+    if (Jurn_HomePanel* pages = homePanel.get())
+        if (Jurn_HomeSpinWheel* spin = pages->homeSpinWheel.get())
+            spinContent = spin->modeGameContent.get();
+    if (spinContent)
+        spinContent->spinWheelItems.clear();
     for (const ModeGameSheet::Ptr& entry : ModeGameSheet::GetDictionary()) {
         if (!entry || !entry->isActive)
             continue;
         ModeItemInfo info = ModeItemInfo::FromEntry(entry);
-        if (IsSpinWheelCard(info.idPrefab))
-            spinWheelItems.push_back(info);
-        else
-            _modeItemInfos.push_back(std::move(info));
+        if (IsSpinWheelCard(info.idPrefab) && spinContent)
+            spinContent->SetContentSpinWheel(info);
+        _modeItemInfos.push_back(std::move(info));
     }
-    // There is no spin-wheel page yet: the decider tools follow the duels on the
-    // grid, so they can still be reached.
-    if (!openSpinWheelPage)
-        _modeItemInfos.insert(_modeItemInfos.end(), spinWheelItems.begin(), spinWheelItems.end());
+    // The two-player grid holds only the duels.
+    std::erase_if(_modeItemInfos,
+                  [](const ModeItemInfo& info) { return IsSpinWheelCard(info.idPrefab); });
+    if (spinContent)
+        spinContent->InitGridView();
     inOnePlayerTab = false;
     _dataLength = static_cast<int>(_modeItemInfos.size());
     if (GridView* grid = fancyGridView.get()) {
@@ -213,6 +226,10 @@ void HomePanel::OnClickItemListener(const ModeItemInfo::Key& entry) {
         OnClick_ModeItem_Btn(mode);
         return;
     }
+    ShowPremiumPopup(mode);
+}
+
+void HomePanel::ShowPremiumPopup(const ModeGameSheet::Ptr& mode) {
     PopupPremiumGame* popup = PopupPremiumGame::Instance();
     if (!popup) {
         engine::Log::Error("HomePanel: no premium-game popup; " + mode->name + " stays locked");
@@ -256,11 +273,10 @@ void HomePanel::Build() {
     look::Backdrop(root);
 
     // Title bar: settings, title, gold balance.
-    Image* bar = MakeImage(root, "TopPanel", Sprite{}, look::kBar);
+    Image* bar = MakeImage(root, "TitleBar", Sprite{}, look::kBar);
     RectTransform& barRt = bar->rectTransform();
     barRt.SetAnchors(AnchorPreset::StretchTop);
     barRt.sizeDelta = {0, 190};
-    topPanel = bar->object().handle();
     Button* settings = look::Pill(bar->object(), "SettingsBtn", "\u2699", {120, 120},
                                   glm::vec4(1, 1, 1, 0.14f), 60.0f);
     look::Place(settings, {0, 0.5f}, {40, 0}, {120, 120}, {0, 0.5f});
@@ -308,22 +324,23 @@ void HomePanel::Build() {
     Text* versus = look::Label(*scores, "Versus", "VS", 34, look::kMuted);
     look::Place(versus, {0.5f, 0.5f}, {0, 0}, {100, 60});
 
-    // Section title and the grid.
-    Text* section = look::Label(root, "Section", look::Tr("2 PLAYERS"), 46, look::kGold);
-    look::Place(section, {0, 1}, {48, -360}, {600, 70}, {0, 1});
-    section->alignment = TextAnchor::MiddleLeft;
-    GridView* grid = MakeGridView(root, "GameGrid", kCell, kColumns, kGridSize);
-    look::Place(grid, {0.5f, 1}, {0, -440}, kGridSize, {0.5f, 1});
+    // The home menu's pages; the two-player page holds the grid of duels.
+    auto cells = [](RectTransform& content) {
+        engine::Object* cell = content.world().CreateObject("Card", &content.object());
+        ModeItem::Make(*cell);
+        return cell;
+    };
+    const HomePagesLook pages = BuildHomePages(root, cells);
+    homePanel = pages.pages->handleAs<Jurn_HomePanel>();
+    topPanel = pages.topBar->object().handle();
+    GridView* grid = MakeGridView(*pages.twoPlayerPage, "GameGrid", kCell, kColumns, kGridSize);
+    look::Place(grid, {0.5f, 1}, {0, -10}, kGridSize, {0.5f, 1});
     grid->spacing = {30, 26};
     grid->padding = {0, 0, 10, 40};
     grid->overscanRows = 1;
     if (auto* hit = grid->object().GetComponent<Image>())
         hit->color = glm::vec4(0.0f);
-    grid->cellFactory = [](RectTransform& content) {
-        engine::Object* cell = content.world().CreateObject("Card", &content.object());
-        ModeItem::Make(*cell);
-        return cell;
-    };
+    grid->cellFactory = cells;
     grid->bindCell = [self](engine::Object& cell, int index) {
         if (HomePanel* p = self.get())
             p->BindCell(cell, index);
@@ -336,14 +353,19 @@ void HomePanel::Build() {
     bottomRt.SetAnchors(AnchorPreset::StretchBottom);
     bottomRt.sizeDelta = {0, 250};
     bottomPanel = bottom->object().handle();
+    bottom->object().AddComponent<Jurn_BottomPanel>();
+    bottom->object().SetActive(false);
     Button* tournament = look::Pill(bottom->object(), "PlayTournamentBtnBottom",
                                     look::Tr("TOURNAMENT"), {720, 150}, look::kGold, 75);
     look::Place(tournament, {0.5f, 0.5f}, {0, 0}, {720, 150});
     if (engine::Object* label = tournament->object().Find("Text"))
         label->GetComponent<Text>()->color = look::Shade(look::kGold, -0.7f);
     PlayTournamentBtnBottom = tournament->handleAs<Button>();
-    // The lucky wheel opens from the bottom bar's right end.
-    look::Place(AddLuckyWheelButton(bottom->object()), {1, 0.5f}, {-30, 0}, {150, 150}, {1, 0.5f});
+    AddDailyRewardButton(bottom->object());
+    // The lucky wheel opens from the bottom bar's left end.
+    look::Place(AddLuckyWheelButton(bottom->object()), {0, 0.5f}, {24, 0}, {130, 130}, {0, 0.5f});
+    // The pages wake once every part is in place.
+    pages.pages->object().SetActive(true);
 }
 
 // ---- card -------------------------------------------------------------------------

@@ -23,6 +23,9 @@ class ScrollRect;
 class Text;
 } // namespace engine::ui
 
+class Jurn_HomePanel;
+class Jurn_TopPanel;
+
 namespace Brimo {
 
 class UIManagerBrimo;
@@ -52,7 +55,8 @@ struct ModeItemInfo {
 
 class HomePanel : public engine::Component {
 public:
-    // Ids of the decider tools, shown on the spin-wheel page instead of the grid.
+    // Ids of the decider tools, shown on the spin-wheel page instead of the grid
+    // (87 to 91 and 94).
     static bool IsSpinWheelCard(int id);
 
     static HomePanel* Instance();
@@ -62,19 +66,17 @@ public:
     engine::Handle<engine::ui::Button> settingsBtn, PlayTournamentBtnBottom;
     engine::Handle<engine::ui::GridView> fancyGridView;
     engine::Handle<engine::Object> topPanel, bottomPanel;
+    // The home menu's pages (menu, spin wheel, two players).
+    engine::Handle<Jurn_HomePanel> homePanel;
 
     // The duels of the two-player grid, in catalogue order.
     std::vector<ModeItemInfo> _modeItemInfos;
     int _dataLength = 0;
-    // The decider tools handed to the spin-wheel page, in catalogue order.
-    std::vector<ModeItemInfo> spinWheelItems;
     bool inOnePlayerTab = false;
 
     // (show, index, showBack) and (show): the home-menu pages drive the bars.
     engine::Event<bool, int, bool> callback_TopContent;
     engine::Event<bool> callback_BottomContent;
-    // The page host's hooks (the home menu pages), when there is one.
-    std::function<void()> openSpinWheelPage, openMenuPage, initPageHost;
 
     void ShowTopContent(bool show, int index, bool showBack);
     void ShowButtonContent(bool show);
@@ -83,6 +85,8 @@ public:
     // The card tap flow.
     static void OnClickItemListener(const ModeItemInfo::Key& entry);
     static void OnClick_ModeItem_Btn(const ModeGameSheet::Ptr& entry);
+    // The premium-game popup for the entry; the entry goes on once the video is watched.
+    static void ShowPremiumPopup(const ModeGameSheet::Ptr& entry);
 
     void InitializedModeItem();
     void BackToTopScrollRectEase();

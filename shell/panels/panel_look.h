@@ -33,7 +33,7 @@ enum Order : int {
     kInGameOrder = 40,
     kCountdownOrder = 50,
     kResultOrder = 60,
-    kLuckyWheelOrder = 65,
+    kLuckyWheelOrder = 67,
     kPremiumOrder = 70,
     kReviveOrder = 80,
     kBreakNoticeOrder = 90,

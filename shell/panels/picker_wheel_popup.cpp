@@ -383,16 +383,16 @@ void RegisterLuckyWheel(engine::World& world) {
 }
 
 Button* AddLuckyWheelButton(engine::Object& parent) {
-    Button* b = look::Pill(parent, "LuckyWheelBtn", "", {150, 150}, look::kGold, 75);
+    Button* b = look::Pill(parent, "LuckyWheelBtn", "", {130, 130}, look::kGold, 65);
     Image* ring =
         MakeImage(b->object(), "Wheel", Sprite::Ring(12), look::Shade(look::kGold, -0.6f));
     ring->raycastTarget = false;
-    look::Place(ring, {0.5f, 0.5f}, {0, 0}, {104, 104});
+    look::Place(ring, {0.5f, 0.5f}, {0, 0}, {92, 92});
     for (int i = 0; i < 4; ++i) {
         Image* spoke =
             MakeImage(ring->object(), "Spoke", Sprite{}, look::Shade(look::kGold, -0.6f));
         spoke->raycastTarget = false;
-        look::Place(spoke, {0.5f, 0.5f}, {0, 0}, {10, 96});
+        look::Place(spoke, {0.5f, 0.5f}, {0, 0}, {9, 84});
         spoke->object().transform().setLocalEulerAngles({0, 0, 45.0f * static_cast<float>(i)});
     }
     b->onClick.Add(b, [&world = parent.world()] {

@@ -1,8 +1,11 @@
 #include "shell/panels/shell_panels.h"
 
+#include "shell/brimo_manager.h"
+#include "shell/home/custom_home_panel.h"
 #include "shell/loading.h"
 #include "shell/panels/choose_bot_panel.h"
 #include "shell/panels/choose_rival_panel.h"
+#include "shell/panels/daily_reward_popup.h"
 #include "shell/panels/home_panel.h"
 #include "shell/panels/in_game_panel.h"
 #include "shell/panels/panel_look.h"
@@ -11,12 +14,14 @@
 #include "shell/panels/shell_views.h"
 #include "shell/panels/tournament_panel.h"
 #include "shell/shell_templates.h"
+#include "shell/ui_manager_brimo.h"
 
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "services/ads/ads_error_popup.h"
 #include "services/ads/break_ads_manager.h"
 #include "services/ads/popup_premium_game.h"
+#include "services/rating/pop_up_ratings.h"
 
 #include <functional>
 
@@ -98,6 +103,23 @@ void RegisterShellPanels(engine::World& world, ShellPanelsConfig config) {
     Panel(world, kAdsErrorPopupTemplate, look::kTopMostOrder,
           [](engine::Object& root) { root.AddComponent<AdsErrorPopup>(); });
 
+    // The alternative home layout: a template of its own, not a default panel.
+    RegisterCustomHomePanel(world);
+    // Over the result it follows, under the premium and revive popups.
+    Panel(world, kPopUpRatingsTemplate, look::kResultOrder + 5, [](engine::Object& root) {
+        root.AddComponent<RatingsInfo>();
+        auto* popup = root.AddComponent<PopUpRatings>();
+        engine::World& w = root.world();
+        popup->countTimeForNextRatings = [&w] {
+            if (auto* m = w.FindObjectOfType<BrimoManager>())
+                m->CountTimeForNextRatings();
+        };
+        if (auto* hub = w.FindObjectOfType<UIManagerBrimo>())
+            popup->Connect(hub->OpenRatings);
+        else
+            engine::Log::Error("PopUpRatings: no hub to listen to");
+    });
+    RegisterDailyReward(world);
     RegisterLuckyWheel(world);
 
     Dress(world, kCountdownPanelTemplate, look::kCountdownOrder, [](engine::Object& root) {

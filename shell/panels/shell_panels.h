@@ -29,6 +29,7 @@ inline constexpr const char* kResultPanelTemplate = "Prefabs/UI Panel/Default/Re
 inline constexpr const char* kPopupPremiumGameTemplate =
     "Prefabs/UI Panel/Default/PopupPremiumGame";
 inline constexpr const char* kAdsErrorPopupTemplate = "Prefabs/UI Panel/Default/AdsErrorPopup";
+inline constexpr const char* kPopUpRatingsTemplate = "Prefabs/UI Panel/Default/PopUpRatings";
 
 struct ShellPanelsConfig {
     // The offline consent platform whose question the consent dialog shows; null:

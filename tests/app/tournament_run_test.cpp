@@ -8,6 +8,7 @@
 
 #include "shell/brimo_manager.h"
 #include "shell/gold_manager.h"
+#include "shell/home/home_pages.h"
 #include "shell/lucky_wheel.h"
 #include "shell/panels/choose_bot_panel.h"
 #include "shell/panels/home_panel.h"
@@ -27,6 +28,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/ui.h"
 #include "services/ads/ads_error_popup.h"
+#include "services/ads/break_ads_manager.h"
 #include "services/notices/noti_for_inter_ads.h"
 #include "services/revive/revival_bot_mode.h"
 
@@ -154,6 +156,23 @@ protected:
         EXPECT_TRUE(engine::RenderSystem::Install(w()).Screenshot(
             w(), (fs::path(folder) / ("tourney_" + name + ".png")).string()));
     }
+    // The bottom bar (tournament, lucky wheel) belongs to home's two-player page.
+    void OpenTwoPlayerPage() {
+        auto* pages = Jurn_HomePanel::Instance();
+        ASSERT_NE(pages, nullptr);
+        auto* home = Brimo::HomePanel::Instance();
+        if (home->bottomPanel && home->bottomPanel->activeInHierarchy())
+            return;
+        Run(3.0f); // the menu cards take taps once they have slid in
+        Tap(pages->homeMenuContent->twoPlayerButton.get());
+        ASSERT_TRUE(RunUntil([&] { return home->bottomPanel->activeInHierarchy(); }, 5.0f))
+            << "the two-player page never opened";
+        Run(0.5f);
+    }
+    bool BreakNoticeUp() {
+        auto* breaks = w().FindObjectOfType<Jurn_BreakAdsManager>(true);
+        return breaks && breaks->panelBreakAds && breaks->panelBreakAds->activeInHierarchy();
+    }
     template <class T> T* Panel() {
         auto* hub = Brimo::UIManagerBrimo::Instance();
         return hub ? hub->object().GetComponentInChildren<T>(true) : nullptr;
@@ -185,6 +204,7 @@ TEST_F(TournamentRun, AFullTournamentAgainstTheBotPlaysToItsFinalPanel) {
     ASSERT_TRUE(tour && result && strength);
     const int goldBefore = GoldManager::Instance()->CurrentGold();
 
+    OpenTwoPlayerPage();
     Tap(home->PlayTournamentBtnBottom.get());
     Tap(tour->pVsBotBtn.get());
     ASSERT_TRUE(strength->object().activeInHierarchy());
@@ -192,11 +212,15 @@ TEST_F(TournamentRun, AFullTournamentAgainstTheBotPlaysToItsFinalPanel) {
     Tap(strength->playBtn.get());
     ASSERT_EQ(manager->botState, BotState::Hard);
 
+    bool boardShot = false;
     for (int game = 0; game < 7; ++game) {
         SCOPED_TRACE("game " + std::to_string(game + 1));
         ASSERT_TRUE(tour->PlayPanel->activeInHierarchy());
-        if (game == 3)
+        // The board once a few results stand, with no break notice in front of it.
+        if (game >= 3 && !boardShot && !BreakNoticeUp()) {
             Shot("board");
+            boardShot = true;
+        }
         const size_t ends = Lines("match-end").size();
         Tap(tour->playBtn.get());
         ASSERT_TRUE(RunUntil([&] { return Lines("match-end").size() > ends; }, 900.0f))
@@ -238,6 +262,7 @@ TEST_F(TournamentRun, AFullTournamentAgainstTheBotPlaysToItsFinalPanel) {
     for (auto* b : home->object().GetComponentsInChildren<engine::ui::Button>(true))
         if (b->object().name() == "LuckyWheelBtn")
             wheelBtn = b;
+    OpenTwoPlayerPage();
     Tap(wheelBtn);
     auto* popup = Brimo::LuckyWheelHost::Shown(w());
     ASSERT_NE(popup, nullptr);

@@ -7,6 +7,7 @@
 #include "shell/panels/picker_wheel_popup.h"
 
 #include "foundation/quov/quov_pooling.h"
+#include "foundation/quov/quov_view_management.h"
 
 namespace shell_test {
 namespace {
@@ -151,6 +152,7 @@ protected:
         return nullptr;
     }
     QuovPickerWheelPopUp* OpenFromHome() {
+        ShowDuels(); // the bottom bar belongs to the two-player page
         Tap(WheelButton());
         return Brimo::LuckyWheelHost::Shown(world());
     }
@@ -265,6 +267,29 @@ TEST_F(LuckyWheelPopup, ClosingMidSpinPaysWhereItStopsAndRemovesTheWindow) {
     popup = OpenFromHome();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->freeSpinText->text, "0:4:57");
+}
+
+TEST_F(LuckyWheelPopup, TheDemoViewOpensTheSamePopup) {
+    world().RegisterTemplate("Views/DemoView1", [](engine::World&, engine::Object& root) {
+        engine::ui::RectOf(root);
+        root.AddComponent<DemoView1>();
+    });
+    engine::Object* root = world().CreateObject("Views");
+    Brimo::look::MakeRootCanvas(*root, 90);
+    auto* init = root->AddComponent<QuovUIManagerV2::QuovInitView>();
+    init->ViewInfoSystem.ViewInfos = {
+        {"DemoView1", "Views/DemoView1"},
+        {DemoView1::kPickerWheelPopUp, Brimo::kPickerWheelPopUpTemplate}};
+    world().CreateObject("Pool", root)->AddComponent<QuovPoolingGameManager>();
+    auto* window = root->AddComponent<QuovUIManagerV2::QuovWindow>();
+    auto* demo = window->ShowSubView<DemoView1>();
+    ASSERT_NE(demo, nullptr);
+    demo->Next();
+    auto* popup = dynamic_cast<QuovPickerWheelPopUp*>(demo->LastView());
+    ASSERT_NE(popup, nullptr);
+    world().Frame(kFrame);
+    EXPECT_EQ(popup->PickerWheelItemList.size(), 7u);
+    EXPECT_EQ(popup->freeSpinText->text, "Spin");
 }
 
 } // namespace

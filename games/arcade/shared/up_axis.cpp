@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 namespace arcade {
 
@@ -14,6 +15,19 @@ bool SetUpAxis(engine::Transform& t, glm::vec2 direction) {
     const float degrees = glm::degrees(std::atan2(-direction.x, direction.y));
     t.setRotation(engine::Transform::FromEuler({0.0f, 0.0f, degrees}));
     return true;
+}
+
+float UpAxisDegrees(glm::vec2 d) {
+    return glm::degrees(std::atan2(-d.x, d.y));
+}
+
+float TurnDegrees(float current, float target, float maxStep) {
+    float delta = std::fmod(target - current, 360.0f);
+    if (delta > 180.0f)
+        delta -= 360.0f;
+    else if (delta < -180.0f)
+        delta += 360.0f;
+    return current + std::clamp(delta, -maxStep, maxStep);
 }
 
 void EaseUpAxis(engine::Transform& t, glm::vec2 target, float t01) {

@@ -10,6 +10,10 @@ namespace arcade {
 
 // True when it turned.
 bool SetUpAxis(engine::Transform& t, glm::vec2 direction);
+// The degrees about z whose up axis points along `d`.
+float UpAxisDegrees(glm::vec2 d);
+// From `current` towards `target` degrees by at most `maxStep`, the short way round.
+float TurnDegrees(float current, float target, float maxStep);
 // The up axis eased towards `target`: up + (target - up) x clamp(t, 0, 1).
 void EaseUpAxis(engine::Transform& t, glm::vec2 target, float t01);
 

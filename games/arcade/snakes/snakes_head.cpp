@@ -1,5 +1,6 @@
 #include "games/arcade/snakes/snakes_head.h"
 
+#include "games/arcade/shared/steer_head.h"
 #include "games/arcade/shared/up_axis.h"
 #include "games/arcade/snakes/snakes_controller.h"
 #include "games/arcade/snakes/snakes_input.h"
@@ -116,23 +117,13 @@ void SnakesHead::RevivalPlayerRed() {
 }
 
 void SnakesHead::FixedUpdate() {
-    if (isRespawn)
-        return;
-    if (engine::Rigidbody2D* body = rb.get()) {
-        const glm::vec3 up = transform().up();
-        body->setVelocity(glm::vec2(up.x, up.y) * kSpeed);
-    }
+    if (!isRespawn)
+        arcade::RunAlongUp(transform(), rb.get(), kSpeed);
 }
 
 void SnakesHead::Update() {
-    if (!isTouch || isRespawn)
-        return;
-    ::SnakesInput* input = SnakesInput.get();
-    if (!input)
-        return;
-    const glm::vec3 v = input->GetValueJoystick();
-    arcade::EaseUpAxis(transform(), {v.x, v.y},
-                       std::clamp(engine::Time::deltaTime() * kTurnRate, 0.0f, 1.0f));
+    if (isTouch && !isRespawn)
+        arcade::EaseUpToStick(transform(), SnakesInput.get(), kTurnRate);
 }
 
 bool SnakesHead::OwnPart(const engine::Object& other) const {

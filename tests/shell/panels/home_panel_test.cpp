@@ -6,22 +6,13 @@ namespace {
 
 class HomePanelTest : public PanelsWorld {};
 
-TEST_F(HomePanelTest, GridHoldsActiveEntriesAndToolsGoToTheSpinWheelPageWhenThereIsOne) {
+TEST_F(HomePanelTest, DuelGridHoldsTheActiveDuelsOnly) {
     EXPECT_TRUE(Shown(home));
     EXPECT_EQ(manager->gameState, GameState::HOME);
-    std::vector<int> grid, tools;
+    std::vector<int> grid;
     for (const auto& info : home->_modeItemInfos)
         grid.push_back(info.idPrefab);
-    for (const auto& info : home->spinWheelItems)
-        tools.push_back(info.idPrefab);
-    // Without a spin-wheel page the tools follow the duels on the grid.
-    EXPECT_EQ(grid, (std::vector<int>{1, 2, 4, 5, 87, 88, 89, 91}));
-    EXPECT_EQ(tools, (std::vector<int>{87, 88, 89, 91}));
-    home->openSpinWheelPage = [] {};
-    home->InitializedModeItem();
-    grid.clear();
-    for (const auto& info : home->_modeItemInfos)
-        grid.push_back(info.idPrefab);
+    // The decider tools have their own page.
     EXPECT_EQ(grid, (std::vector<int>{1, 2, 4, 5}));
     // What the player sees: one card per duel, named in upper case, coloured as its entry.
     ModeGameSheet::Get(5)->color = {10, 200, 30, 255};
@@ -74,6 +65,7 @@ TEST_F(HomePanelTest, TitleBarShowsTheGoldBalanceAndTheTournamentButtonStartsOne
     EXPECT_EQ(home->goldLabel->text, std::to_string(GoldManager::Instance()->CurrentGold()));
     int opened = 0;
     hub->OpenTournament.Add([&] { ++opened; });
+    ShowDuels(); // the bottom bar belongs to the two-player page
     Tap(home->PlayTournamentBtnBottom.get());
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(manager->isPlayTournament);

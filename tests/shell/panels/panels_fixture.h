@@ -3,6 +3,7 @@
 // interface elements where they are drawn.
 #include "shell/shell_fixture.h"
 
+#include "shell/home/home_pages.h"
 #include "shell/panels/choose_bot_panel.h"
 #include "shell/panels/choose_rival_panel.h"
 #include "shell/panels/home_panel.h"
@@ -87,9 +88,17 @@ protected:
     }
     static bool Shown(const engine::Component* c) { return c && c->object().activeInHierarchy(); }
     static bool Shown(const engine::Object* o) { return o && o->activeInHierarchy(); }
-    // The live card showing the catalogue entry `id`, if any.
-    Brimo::ModeItem* CardFor(int id) const {
-        for (auto* item : home->object().GetComponentsInChildren<Brimo::ModeItem>(true))
+    // Opens the home's two-player page (the grid of duels), as its menu card does.
+    void ShowDuels() {
+        if (auto* pages = Jurn_HomePanel::Instance(); pages && !Shown(pages->homeTwoPlayer.get()))
+            pages->Callback_OpenTwoPlayer.Invoke();
+    }
+    // The live card of the duel grid showing the catalogue entry `id`, if any (the
+    // two-player page is opened for it).
+    Brimo::ModeItem* CardFor(int id) {
+        ShowDuels();
+        for (auto* item :
+             home->fancyGridView->object().GetComponentsInChildren<Brimo::ModeItem>(true))
             if (item->object().activeSelf() && item->_contactInfo.idPrefab == id)
                 return item;
         return nullptr;

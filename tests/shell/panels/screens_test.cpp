@@ -5,6 +5,8 @@
 
 #include "engine/render/renderer.h"
 #include "platform/consent/local_consent_platform.h"
+#include "shell/home/custom_home_panel.h"
+#include "shell/home/mode_game_content.h"
 #include "shell/loading.h"
 
 #include <filesystem>
@@ -20,12 +22,21 @@ struct Game {
 };
 
 const Game kGames[] = {
-    {1, "Air Hockey", {242, 140, 40, 255}},    {2, "Basketball", {46, 160, 67, 255}},
-    {3, "Ping Pong", {52, 120, 220, 255}},     {5, "Tic Tac Toe", {150, 80, 200, 255}},
-    {6, "Sumo", {220, 60, 90, 255}},           {7, "Tug of War", {30, 170, 170, 255}},
-    {8, "Snakes", {120, 180, 40, 255}, false}, {9, "Mini Golf", {240, 190, 40, 255}},
-    {10, "Pinball", {90, 100, 230, 255}},      {11, "Whack-a-Mole", {200, 110, 60, 255}},
-    {12, "Connect Four", {230, 80, 60, 255}},  {87, "Finger Chooser", {100, 100, 100, 255}, false},
+    {1, "Air Hockey", {242, 140, 40, 255}},
+    {2, "Basketball", {46, 160, 67, 255}},
+    {3, "Ping Pong", {52, 120, 220, 255}},
+    {5, "Tic Tac Toe", {150, 80, 200, 255}},
+    {6, "Sumo", {220, 60, 90, 255}},
+    {7, "Tug of War", {30, 170, 170, 255}},
+    {8, "Snakes", {120, 180, 40, 255}, false},
+    {9, "Mini Golf", {240, 190, 40, 255}},
+    {10, "Pinball", {90, 100, 230, 255}},
+    {11, "Whack-a-Mole", {200, 110, 60, 255}},
+    {12, "Connect Four", {230, 80, 60, 255}},
+    {87, "Finger Chooser", {100, 100, 100, 255}, false},
+    {89, "Spin Wheel", {240, 120, 40, 255}, false},
+    {91, "Finger Chooser: Ranking", {60, 160, 200, 255}, false},
+    {94, "Spinning Bottle", {40, 170, 120, 255}, false},
 };
 
 class Screens : public PanelsWorld {
@@ -85,6 +96,7 @@ protected:
 };
 
 TEST_F(Screens, HomeRivalAndBot) {
+    ShowDuels();
     Run(0.1f);
     auto home = Shot("home");
     for (int id : {1, 5, 9}) {
@@ -152,6 +164,56 @@ TEST_F(Screens, MatchLoadingCountdownBarAndResult) {
     // The headline's ribbon takes the winner's colour.
     EXPECT_TRUE(Near(At(resultShot, Centre(result->ribbon.get()) + glm::vec2(-390, -60)),
                      Brimo::look::ToColor(manager->colorP1), 0.12f));
+}
+
+TEST_F(Screens, HomeMenuPagesAndTheAlternativeLayout) {
+    Run(2.6f); // the menu page's entrance: fade, cards, logos
+    Jurn_HomePanel* pages = Jurn_HomePanel::Instance();
+    ASSERT_NE(pages, nullptr);
+    Jurn_HomeMenuContent* menu = pages->homeMenuContent.get();
+    auto menuShot = Shot("home_menu");
+    // Each card is drawn where it came to rest, clear of its emblem and logo.
+    for (auto* card : {menu->spinWheel.get(), menu->twoPlayer.get()}) {
+        const glm::vec2 c = Centre(card);
+        EXPECT_FALSE(Near(At(menuShot, c + glm::vec2(0, -230)), Brimo::look::kBackBottom, 0.1f));
+    }
+    pages->Callback_OpenSpinWheel.Invoke();
+    Run(0.2f + 0.5f + 6 * 0.1f + 0.4f);
+    pages->homeSpinWheel->modeGameContent->InstructionPanelActive(false);
+    auto spinShot = Shot("home_spinwheel");
+    for (const auto& cell : pages->homeSpinWheel->modeGameContent->gridItems) {
+        auto* item = cell->GetComponent<Brimo::ModeItem>();
+        ASSERT_NE(item, nullptr);
+        const auto r = engine::ui::RectOf(item->object()).screenRect();
+        EXPECT_TRUE(
+            Near(At(spinShot, {r.x + 20, r.y + r.h * 0.45f}),
+                 Brimo::look::ToColor(ModeGameSheet::Get(item->_contactInfo.idPrefab)->color)));
+    }
+    pages->homeSpinWheel->modeGameContent->InstructionPanelActive(true);
+    Run(0.3f);
+    Shot("home_instruction");
+    pages->Callback_OpenTwoPlayer.Invoke();
+    Run(0.3f);
+    Shot("home_twoplayer");
+
+    home->object().SetActive(false);
+    engine::Object* root = world().Instantiate(Brimo::kCustomHomePanelTemplate);
+    auto* custom = root->GetComponent<Brimo::Jurn_CustomHomePanel>();
+    for (int id : {87, 89, 91, 94})
+        custom->spinWheelItems.push_back(Brimo::ModeItemInfo::FromEntry(ModeGameSheet::Get(id)));
+    custom->InitGridView();
+    custom->AddListeners();
+    Run(0.1f);
+    Shot("custom_buttons");
+    custom->OnSpinWheelButtonClick(); // no language page linked: straight to the screens
+    Run(0.1f);
+    Shot("custom_tutorial");
+    custom->EndTutorials();
+    Run(0.1f);
+    Shot("custom_spinwheel");
+    custom->OnTwoPlayerButtonClick();
+    Run(0.1f);
+    Shot("custom_twoplayer");
 }
 
 class StartupScreens : public ShellEnv {};

@@ -35,6 +35,7 @@ protected:
     }
 
     void OpenFromHome() {
+        ShowDuels(); // the bottom bar belongs to the two-player page
         Tap(home->PlayTournamentBtnBottom.get());
         ASSERT_TRUE(manager->isPlayTournament);
         ASSERT_TRUE(Shown(tour->StartPanel.get()));

@@ -1,0 +1,18 @@
+#pragma once
+// A 2D head that runs along its up axis and, while its stick is held, eases that
+// axis toward the stick (the snakes' heads and the crown chase's).
+#include "engine/core/transform.h"
+
+class SpinWarInput;
+namespace engine {
+class Rigidbody2D;
+}
+
+namespace arcade {
+
+// The body's velocity set to the up axis times `speed`; nothing without a body.
+void RunAlongUp(const engine::Transform& t, engine::Rigidbody2D* body, float speed);
+// The up axis eased toward the stick by clamp(frame time x turnRate, 0, 1).
+void EaseUpToStick(engine::Transform& t, SpinWarInput* input, float turnRate);
+
+} // namespace arcade
