@@ -218,6 +218,7 @@ protected:
         Run(0.2f);
         button = home->object().GetComponentInChildren<DailyRewardButton>(true);
         ASSERT_NE(button, nullptr);
+        ShowDuels(); // the button sits on the bottom bar of home's two-player page
     }
     // The game comes back to the front on another day.
     void NextDay() {
