@@ -8,6 +8,7 @@
 #include "shell/gold_manager.h"
 #include "shell/loading.h"
 #include "shell/loading_mode_game_panel.h"
+#include "shell/lucky_wheel.h"
 #include "shell/panels/daily_reward_popup.h"
 #include "shell/sound_manager.h"
 #include "shell/ui_manager_brimo.h"
@@ -91,6 +92,8 @@ void BuildHomeScene(engine::World& world) {
     world.CreateObject("Main Camera")->setTag("MainCamera");
     world.CreateObject("GameInit")->AddComponent<GameInit>();
     world.CreateObject("GoldManager")->AddComponent<GoldManager>();
+    // The lucky wheel's spin status and wait, kept across scenes from here on.
+    world.CreateObject("LuckyWheelManager")->AddComponent<QuovLuckyWheelManager>();
     // The break-ad timer: from home on, the only interstitials while break ads are on.
     world.CreateObject("BreakAds")->AddComponent<Jurn_BreakAdsManager>();
     BuildHomeViews(world);

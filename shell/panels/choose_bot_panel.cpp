@@ -19,16 +19,6 @@ namespace {
 
 using namespace engine::ui;
 
-Sprite StarSprite() {
-    std::vector<glm::vec2> points;
-    for (int i = 0; i < 10; ++i) {
-        const float a = glm::radians(90.0f + 36.0f * static_cast<float>(i));
-        const float r = i % 2 == 0 ? 0.5f : 0.23f;
-        points.push_back({0.5f + r * std::cos(a), 0.5f + r * std::sin(a)});
-    }
-    return Sprite::Polygon(std::move(points));
-}
-
 } // namespace
 
 BotState StrengthForSliderValue(float value) {
@@ -114,7 +104,7 @@ void IconBG::OnDisable() {
 void ChooseBotPanelBase::Awake() {
     if (!stateBotScrollbar)
         Build();
-    sprites = {Sprite::Circle(), Sprite::RoundedRect(60.0f), StarSprite()};
+    sprites = {Sprite::Circle(), Sprite::RoundedRect(60.0f), look::StarSprite()};
     if (auto* hub = UIManagerBrimo::Instance()) {
         hub_ = hub->handleAs<UIManagerBrimo>();
         Subscribe(*hub);

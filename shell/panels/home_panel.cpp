@@ -9,6 +9,7 @@
 #include "shell/home/tutorial_content.h"
 #include "shell/panels/daily_reward_popup.h"
 #include "shell/panels/panel_look.h"
+#include "shell/panels/picker_wheel_popup.h"
 #include "shell/ui_manager_brimo.h"
 
 #include "engine/core/object.h"
@@ -364,6 +365,8 @@ void HomePanel::Build() {
         label->GetComponent<Text>()->color = look::Shade(look::kGold, -0.7f);
     PlayTournamentBtnBottom = tournament->handleAs<Button>();
     AddDailyRewardButton(bottom->object());
+    // The lucky wheel opens from the bottom bar's left end.
+    look::Place(AddLuckyWheelButton(bottom->object()), {0, 0.5f}, {24, 0}, {130, 130}, {0, 0.5f});
     // The pages wake once every part is in place.
     pages.pages->object().SetActive(true);
 }

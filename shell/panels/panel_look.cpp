@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace Brimo::look {
 
@@ -99,6 +100,16 @@ Button* Pill(Parent parent, std::string name, std::string label, glm::vec2 size,
         if (auto* t = text->GetComponent<Text>())
             t->bold = true;
     return b;
+}
+
+Sprite StarSprite() {
+    std::vector<glm::vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float a = glm::radians(90.0f + 36.0f * static_cast<float>(i));
+        const float r = i % 2 == 0 ? 0.5f : 0.23f;
+        points.push_back({0.5f + r * std::cos(a), 0.5f + r * std::sin(a)});
+    }
+    return Sprite::Polygon(std::move(points));
 }
 
 Image* Backdrop(Parent parent, std::string name) {

@@ -27,6 +27,7 @@ inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 enum Order : int {
     kHomeOrder = 0,
     kRivalOrder = 10,
+    kTournamentOrder = 15,
     kBotOrder = 20,
     kLoadingBarOrder = 30,
     kInGameOrder = 40,
@@ -34,6 +35,7 @@ enum Order : int {
     kResultOrder = 60,
     kSettingsOrder = 65, // over a decider tool that opens it
     kVideoTutorialOrder = 66,
+    kLuckyWheelOrder = 67,
     kPremiumOrder = 70,
     kReviveOrder = 80,
     kBreakNoticeOrder = 90,
@@ -65,6 +67,8 @@ engine::ui::Text* Label(engine::ui::Parent parent, std::string name, std::string
 // A rounded button with a bold label.
 engine::ui::Button* Pill(engine::ui::Parent parent, std::string name, std::string label,
                          glm::vec2 size, glm::vec4 color, float corner = 40.0f);
+// A five-pointed star filling its rect, point up.
+engine::ui::Sprite StarSprite();
 // A full-screen vertical gradient.
 engine::ui::Image* Backdrop(engine::ui::Parent parent, std::string name = "Backdrop");
 

@@ -9,9 +9,11 @@
 #include "shell/panels/home_panel.h"
 #include "shell/panels/in_game_panel.h"
 #include "shell/panels/panel_look.h"
+#include "shell/panels/picker_wheel_popup.h"
 #include "shell/panels/result_panel.h"
 #include "shell/panels/settings_panel.h"
 #include "shell/panels/shell_views.h"
+#include "shell/panels/tournament_panel.h"
 #include "shell/panels/video_tutorial_panel.h"
 #include "shell/shell_templates.h"
 #include "shell/ui_manager_brimo.h"
@@ -92,6 +94,8 @@ void RegisterShellPanels(engine::World& world, ShellPanelsConfig config) {
           [](engine::Object& root) { root.AddComponent<ChooseBotPanel>(); });
     Panel(world, kChooseBotTourPanelTemplate, look::kBotOrder + 1,
           [](engine::Object& root) { root.AddComponent<ChooseBotTourPanel>(); });
+    Panel(world, kPlayTournamentPanelTemplate, look::kTournamentOrder,
+          [](engine::Object& root) { root.AddComponent<PlayTournamentPanel>(); });
     Panel(world, kInGamePanelTemplate, look::kInGameOrder,
           [](engine::Object& root) { root.AddComponent<InGamePanel>(); });
     Panel(world, kResultPanelTemplate, look::kResultOrder,
@@ -126,6 +130,7 @@ void RegisterShellPanels(engine::World& world, ShellPanelsConfig config) {
             engine::Log::Error("PopUpRatings: no hub to listen to");
     });
     RegisterDailyReward(world);
+    RegisterLuckyWheel(world);
 
     Dress(world, kCountdownPanelTemplate, look::kCountdownOrder, [](engine::Object& root) {
         if (!root.GetComponent<CountdownView>())

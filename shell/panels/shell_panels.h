@@ -23,6 +23,8 @@ inline constexpr const char* kChooseRivalPanelTemplate =
 inline constexpr const char* kChooseBotPanelTemplate = "Prefabs/UI Panel/Default/ChooseBotPanel";
 inline constexpr const char* kChooseBotTourPanelTemplate =
     "Prefabs/UI Panel/Default/ChooseBotTourPanel";
+inline constexpr const char* kPlayTournamentPanelTemplate =
+    "Prefabs/UI Panel/Default/PlayTournamentPanel";
 inline constexpr const char* kInGamePanelTemplate = "Prefabs/UI Panel/Default/InGamePanel";
 inline constexpr const char* kResultPanelTemplate = "Prefabs/UI Panel/Default/ResultPanel";
 inline constexpr const char* kPopupPremiumGameTemplate =

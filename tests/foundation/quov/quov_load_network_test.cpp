@@ -28,8 +28,8 @@ TEST(QuovDate, HoursMinutesSecondsText) {
         std::int64_t seconds;
         const char* text;
     } cases[] = {
-        {0, "0:0:0"},    {59, "0:0:59"},      {60, "0:1:0"},     {3600, "1:0:0"},
-        {3661, "1:1:1"}, {86399, "23:59:59"}, {90061, "25:1:1"}, // hours do not wrap at a day
+        {0, "0:0:0"},    {59, "0:0:59"},      {60, "0:1:0"},     {3600, "1:0:0"}, {3661, "1:1:1"},
+        {299, "0:4:59"}, {86399, "23:59:59"}, {90061, "25:1:1"}, // hours do not wrap at a day
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);
