@@ -55,6 +55,8 @@ engine::Routine LevelLoading::Load() {
     }
     count_ = Vantle::Extension::DOTweenExtension::DOTextInt(write, shown, 99, fakeTimeLoad, "%");
     co_await engine::WaitForSeconds{fakeTimeLoad};
+    // The count may end later in this same frame: finish it before the last word.
+    count_.Kill(true);
     write("100%");
     op_->allowSceneActivation = true;
 }

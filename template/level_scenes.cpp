@@ -304,8 +304,8 @@ void BuildEndScreens(engine::Object& root, GameCanvas& canvas, const LevelTempla
     canvas.winScene = win->handle();
 }
 
-void BuildLevelWorld(engine::World& world, const LevelTemplateConfig& c, const LevelSpec& level,
-                     GameCanvas& canvas) {
+MovementController* BuildLevelWorld(engine::World& world, const LevelTemplateConfig& c,
+                                    const LevelSpec& level) {
     engine::Physics3D::Of(world);
     engine::Object* camObj = world.CreateObject("Main Camera");
     camObj->setTag("MainCamera");
@@ -338,7 +338,6 @@ void BuildLevelWorld(engine::World& world, const LevelTemplateConfig& c, const L
     move->speed = c.heroSpeed;
     move->rotationSpeed = c.heroRotationSpeed;
     move->rigidBody = H(body);
-    move->_joystick = canvas.joystick;
 
     auto piece = [&](LevelPiece::Kind kind, glm::vec2 at, const char* name,
                      std::shared_ptr<const engine::gfx::Mesh> mesh, glm::vec3 scale,
@@ -377,6 +376,7 @@ void BuildLevelWorld(engine::World& world, const LevelTemplateConfig& c, const L
     auto* spawner = world.CreateObject("GoldSpawner")->AddComponent<GoldSpawner>();
     spawner->gold = kGoldTemplate;
     spawner->radius = c.goldRadius;
+    return move;
 }
 
 void BuildLevel(engine::World& world, const LevelTemplateConfig& c, const LevelSpec& level) {
@@ -400,9 +400,10 @@ void BuildLevel(engine::World& world, const LevelTemplateConfig& c, const LevelS
     canvas->storeUrl = c.storeUrl;
     auto* stack = root.AddComponent<InGameUIStack>();
 
-    BuildLevelWorld(world, c, level, *canvas);
+    MovementController* hero = BuildLevelWorld(world, c, level);
     BuildHome(root, *canvas, c);
     BuildGameUI(world, root, *canvas, c, level);
+    hero->_joystick = canvas->joystick;
     BuildCountdown(root, *canvas);
     // Over the play screens, under the panels and end screens it leaves usable.
     ui::Image* blocker = FullScreen(root, "RaycastBlocker", {0.0f, 0.0f, 0.0f, 0.0f});

@@ -52,7 +52,8 @@ void CountDownUI::Update() {
         object().SetActive(false);
     }
     engine::ui::Text* label = timerText.get();
-    if (!label)
+    // The count shows 3, 2, 1; the frame that reaches 0 hides the screen next.
+    if (!label || _timer <= 0)
         return;
     const std::string shown = std::to_string(static_cast<int>(std::ceil(_timer)));
     if (label->text != shown) {
@@ -167,6 +168,7 @@ void PausePanel::Replay() {
 void LosePanel::OnEnable() {
     _timer = 0;
     _lost = false;
+    _shownEnd = false;
     if (fillImage)
         fillImage->fillAmount = 0;
     if (timerText)
@@ -184,10 +186,15 @@ void LosePanel::Update() {
     }
     if (_lost)
         return;
-    if (timerText)
-        timerText->text = "0";
-    if (fillImage)
-        fillImage->fillAmount = 1;
+    // "0" and the full ring are drawn once; the reload follows in the next frame.
+    if (!_shownEnd) {
+        _shownEnd = true;
+        if (timerText)
+            timerText->text = "0";
+        if (fillImage)
+            fillImage->fillAmount = 1;
+        return;
+    }
     Lose();
 }
 

@@ -111,6 +111,7 @@ protected:
 private:
     float _timer = 0;
     bool _lost = false;
+    bool _shownEnd = false;
 };
 
 class WinPanel : public engine::Component {

@@ -41,7 +41,12 @@ void MovementController::Update() {
     engine::ui::Joystick* stick = _joystick.get();
     if (!stick || _stop || _immobile)
         return;
-    const glm::vec2 d = stick->direction();
+    // A held stick drives the hero; its release is one zero input.
+    const bool held = stick->isHeld();
+    if (!held && !stickHeld_)
+        return;
+    stickHeld_ = held;
+    const glm::vec2 d = held ? stick->direction() : glm::vec2(0.0f);
     if (d.x != 0 || d.y != 0)
         DisableTutorial();
     // The stick's up is away from the player: +z on the ground.

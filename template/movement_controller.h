@@ -56,6 +56,7 @@ private:
     float zAxis = 0;
     bool _fakeMovements = false;
     bool _firstMove = false;
+    bool stickHeld_ = false;
     engine::Handle<engine::Component> controller_;
 };
 

@@ -566,7 +566,11 @@ void World::StepAsyncLoad() {
         load.progress_ = std::min(0.9f, load.progress_ + 0.3f);
         return;
     }
-    if (!load.allowSceneActivation)
+    if (!load.allowSceneActivation) {
+        load.allowedFrames_ = 0;
+        return;
+    }
+    if (++load.allowedFrames_ < 2)
         return;
     pendingScene_ = load.index_;
     activating_ = std::move(asyncLoad_);

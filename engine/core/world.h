@@ -51,8 +51,8 @@ using SceneFactory = std::function<void(World&)>;
 
 // A scene load asked for by name that runs over several frames. Its progress
 // climbs to 0.9 while the scene "loads"; with activation held it waits there, and
-// once activation is allowed the scene replaces the current one at the end of that
-// frame (progress 1, done).
+// once activation is allowed the scene replaces the current one at the end of the
+// next frame (progress 1, done), so what the frame of the release drew is seen.
 class SceneLoad {
 public:
     bool allowSceneActivation = true;
@@ -65,6 +65,7 @@ private:
     int index_ = -1;
     float progress_ = 0.0f;
     bool done_ = false;
+    int allowedFrames_ = 0;
 };
 // Builds a template's content on `root`, an object made for it.
 using TemplateFactory = std::function<void(World&, Object& root)>;
