@@ -1,21 +1,13 @@
 #include "template/game_canvas.h"
 
 #include "template/game_controller.h"
+#include "template/shown.h"
 
 #include "shell/sound_manager.h"
 
 #include "engine/app/app_info.h"
 
 namespace Brimo {
-
-namespace {
-
-void Show(const engine::Handle<engine::Object>& o, bool on) {
-    if (engine::Object* obj = o.get())
-        obj->SetActive(on);
-}
-
-} // namespace
 
 void GameCanvas::StartGame() {
     if (SoundManager* s = SoundManager::Instance())
@@ -51,7 +43,7 @@ void GameCanvas::SetTimerUI() {
 }
 
 void GameCanvas::ActivateTutorial(bool state) {
-    Show(tutorialUI, state);
+    SetShown(tutorialUI, state);
 }
 
 void GameCanvas::ActivateCountDown(bool state, float time, std::function<void()> callback) {

@@ -3,6 +3,7 @@
 #include "template/game_canvas.h"
 #include "template/in_game_ui_stack.h"
 #include "template/level_progress.h"
+#include "template/shown.h"
 
 #include "shell/game_const.h"
 #include "shell/game_data_handler.h"
@@ -26,11 +27,6 @@ void Play(SFX sfx) {
         s->Play(sfx);
 }
 
-void Show(const engine::Handle<engine::Object>& o, bool on) {
-    if (engine::Object* obj = o.get())
-        obj->SetActive(on);
-}
-
 void Blocker(bool on) {
     if (RaycastBlocker* b = RaycastBlocker::Instance())
         b->Active(on);
@@ -50,7 +46,7 @@ void GameController::Start() {
     GameDataHandler::Instance();
     if (GameCanvas* canvas = GameCanvas::Instance()) {
         fadeImage = canvas->fade;
-        Show(canvas->offScreenIndicator, false);
+        SetShown(canvas->offScreenIndicator, false);
     }
 }
 
@@ -141,7 +137,7 @@ engine::Routine GameController::PostStartRoutine() {
     co_await engine::WaitForSeconds{fadeDuration};
     canvas = GameCanvas::Instance();
     if (canvas) {
-        Show(canvas->gameUI, true);
+        SetShown(canvas->gameUI, true);
         if (gameMode != GameMode::Main)
             canvas->SetTimerUI();
     }
@@ -161,7 +157,7 @@ void GameController::StartGame() {
 
 engine::Routine GameController::StartRoutineSequence() {
     if (GameCanvas* canvas = GameCanvas::Instance())
-        Show(canvas->offScreenIndicator, true);
+        SetShown(canvas->offScreenIndicator, true);
     if (engine::ui::Image* fade = fadeImage.get())
         fade->object().SetActive(false);
     DisplayCountDown(true);
@@ -180,7 +176,7 @@ engine::Routine GameController::StartRoutineSequence() {
         canvas->ShowObjective(false);
     }
     if (canvas && LevelProgress::Current() > 0)
-        Show(canvas->weaponChooseUI, true);
+        SetShown(canvas->weaponChooseUI, true);
 }
 
 // ---- win and lose
@@ -201,12 +197,12 @@ void GameController::WinGame() {
 engine::Routine GameController::WinRoutine() {
     Blocker(true);
     if (GameCanvas* canvas = GameCanvas::Instance())
-        Show(canvas->offScreenIndicator, false);
+        SetShown(canvas->offScreenIndicator, false);
     co_await engine::WaitForSeconds{winDuration};
     if (GameCanvas* canvas = GameCanvas::Instance()) {
-        Show(canvas->gameUI, false);
-        Show(canvas->weaponChooseUI, false);
-        Show(canvas->winScene, true);
+        SetShown(canvas->gameUI, false);
+        SetShown(canvas->weaponChooseUI, false);
+        SetShown(canvas->winScene, true);
     }
     Blocker(false);
 }
@@ -224,13 +220,13 @@ void GameController::LoseGame() {
 engine::Routine GameController::LoseRoutine() {
     Blocker(true);
     if (GameCanvas* canvas = GameCanvas::Instance())
-        Show(canvas->offScreenIndicator, false);
+        SetShown(canvas->offScreenIndicator, false);
     co_await engine::WaitForSeconds{loseDuration};
     if (GameCanvas* canvas = GameCanvas::Instance()) {
-        Show(canvas->loseScene, true);
+        SetShown(canvas->loseScene, true);
         Play(SFX::Lose);
-        Show(canvas->gameUI, false);
-        Show(canvas->weaponChooseUI, false);
+        SetShown(canvas->gameUI, false);
+        SetShown(canvas->weaponChooseUI, false);
     }
 }
 
@@ -242,10 +238,10 @@ void GameController::PlayerRevive() {
     _gameEnded = false;
     Blocker(false);
     if (GameCanvas* canvas = GameCanvas::Instance()) {
-        Show(canvas->offScreenIndicator, true);
-        Show(canvas->loseScene, false);
-        Show(canvas->gameUI, true);
-        Show(canvas->weaponChooseUI, true);
+        SetShown(canvas->offScreenIndicator, true);
+        SetShown(canvas->loseScene, false);
+        SetShown(canvas->gameUI, true);
+        SetShown(canvas->weaponChooseUI, true);
     }
     OnRevive.Invoke();
     StartRoutine(ReviveRoutine());

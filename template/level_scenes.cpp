@@ -73,6 +73,15 @@ ui::Button* Button(engine::Object& parent, const std::string& name, const std::s
     return b;
 }
 
+// The button calls `m` on `target` while the target lives.
+template <class T, class... Args>
+void OnTap(ui::Button* button, T* target, void (T::*m)(Args...), Args... args) {
+    button->onClick.Add([h = H(target), m, args...] {
+        if (T* t = h.get())
+            (t->*m)(args...);
+    });
+}
+
 ui::Text* Label(engine::Object& parent, const std::string& name, const std::string& text,
                 glm::vec2 anchor, glm::vec2 at, float size, glm::vec2 box = {900.0f, 140.0f}) {
     ui::Text* t = ui::MakeText(parent, name, text, size);
@@ -112,15 +121,9 @@ void BuildLoading(engine::World& world, const LevelTemplateConfig& c) {
     Label(*failure, "Message", c.refusal.empty() ? "The level could not be opened" : c.refusal,
           {0.5f, 0.5f}, {0.0f, 170.0f}, 44.0f, {800.0f, 200.0f});
     auto* retry = Button(*failure, "RetryButton", "Retry", {0.0f, -20.0f}, c.button);
-    retry->onClick.Add([h = H(loader)] {
-        if (auto* l = h.get())
-            l->Retry();
-    });
+    OnTap(retry, loader, &Duvel_Utils::LevelLoading::Retry);
     auto* quit = Button(*failure, "QuitButton", "Quit", {0.0f, -190.0f}, c.panel * 1.6f);
-    quit->onClick.Add([h = H(loader)] {
-        if (auto* l = h.get())
-            l->Quit();
-    });
+    OnTap(quit, loader, &Duvel_Utils::LevelLoading::Quit);
     loader->failurePanel = failure->handle();
 }
 
@@ -139,16 +142,10 @@ void BuildHome(engine::Object& root, GameCanvas& canvas, const LevelTemplateConf
         H(Label(*home, "TextLevel", "Level 1", {0.5f, 0.5f}, {0.0f, 420.0f}, 110.0f));
     auto* start =
         Button(*home, "StartButton", "Tap to start", {0.0f, -420.0f}, c.button, {560.0f, 170.0f});
-    start->onClick.Add([h = H(&canvas)] {
-        if (auto* cv = h.get())
-            cv->StartGame();
-    });
+    OnTap(start, &canvas, &GameCanvas::StartGame);
     auto* rate =
         Button(*home, "RateButton", "Rate us", {0.0f, -620.0f}, c.panel * 1.6f, {360.0f, 110.0f});
-    rate->onClick.Add([h = H(&canvas)] {
-        if (auto* cv = h.get())
-            cv->RateUs();
-    });
+    OnTap(rate, &canvas, &GameCanvas::RateUs);
     auto* ads =
         Button(*home, "AdsButton", "Free gold", {300.0f, 760.0f}, c.panel * 1.6f, {320.0f, 110.0f});
     ads->object().SetActive(false);
@@ -163,10 +160,7 @@ void BuildGameUI(engine::World& world, engine::Object& root, GameCanvas& canvas,
     auto* pause =
         Button(*game, "PauseButton", "II", {0.0f, 0.0f}, c.panel * 1.6f, {130.0f, 130.0f});
     Place(*pause, {1.0f, 1.0f}, {-100.0f, -110.0f}, {130.0f, 130.0f});
-    pause->onClick.Add([h = H(&canvas)] {
-        if (auto* cv = h.get())
-            cv->Pause();
-    });
+    OnTap(pause, &canvas, &GameCanvas::Pause);
     ui::Text* timerText =
         Label(*game, "Timer", "", {0.5f, 1.0f}, {0.0f, -110.0f}, 84.0f, {400.0f, 130.0f});
     auto* timer = timerText->object().AddComponent<TimerUI>();
@@ -221,10 +215,7 @@ void BuildPanels(engine::Object& root, GameCanvas& canvas, InGameUIStack& stack,
                       void (PausePanel::*fn)(bool)) {
         auto* b =
             Button(*pause, name, label, {x, y}, on ? c.button : c.panel * 1.8f, {340.0f, 120.0f});
-        b->onClick.Add([h = H(pp), fn, on] {
-            if (auto* p = h.get())
-                (p->*fn)(!on);
-        });
+        OnTap(b, pp, fn, !on);
         return b->object().handle();
     };
     pp->audioOn = toggle("AudioOn", "Sound on", -190.0f, 80.0f, true, &PausePanel::SetAudio);
@@ -233,15 +224,9 @@ void BuildPanels(engine::Object& root, GameCanvas& canvas, InGameUIStack& stack,
     pp->vibrateOff =
         toggle("VibrateOff", "Vibrate off", 190.0f, 80.0f, false, &PausePanel::SetVibrate);
     auto* cont = Button(*pause, "ContinueButton", "Continue", {0.0f, -120.0f}, c.button);
-    cont->onClick.Add([h = H(pp)] {
-        if (auto* p = h.get())
-            p->Continue();
-    });
+    OnTap(cont, pp, &PausePanel::Continue);
     auto* replay = Button(*pause, "ReplayButton", "Replay", {0.0f, -290.0f}, c.panel * 1.8f);
-    replay->onClick.Add([h = H(pp)] {
-        if (auto* p = h.get())
-            p->Replay();
-    });
+    OnTap(replay, pp, &PausePanel::Replay);
     canvas.pausePanel = H(pp);
 
     // The weapon pick that starts play in every goal but Fire.
@@ -276,15 +261,9 @@ void BuildEndScreens(engine::Object& root, GameCanvas& canvas, const LevelTempla
     lp->timerText =
         H(Label(*lose, "TimerText", "4", {0.5f, 0.5f}, {0.0f, 70.0f}, 120.0f, {300.0f, 200.0f}));
     auto* revive = Button(*lose, "ReviveButton", "Revive", {0.0f, -190.0f}, c.button);
-    revive->onClick.Add([h = H(lp)] {
-        if (auto* p = h.get())
-            p->OnWatchedAd();
-    });
+    OnTap(revive, lp, &LosePanel::OnWatchedAd);
     auto* giveUp = Button(*lose, "GiveUpButton", "Try again", {0.0f, -350.0f}, c.panel * 1.8f);
-    giveUp->onClick.Add([h = H(lp)] {
-        if (auto* p = h.get())
-            p->Lose();
-    });
+    OnTap(giveUp, lp, &LosePanel::Lose);
     canvas.loseScene = lose->handle();
 
     // Win.
@@ -294,10 +273,7 @@ void BuildEndScreens(engine::Object& root, GameCanvas& canvas, const LevelTempla
     wp->textGoldCollected =
         H(Label(*win, "GoldCollected", "", {0.5f, 0.5f}, {0.0f, 120.0f}, 52.0f));
     auto* leave = Button(*win, "LeaveButton", "", {0.0f, -150.0f}, c.button, {520.0f, 150.0f});
-    leave->onClick.Add([h = H(wp)] {
-        if (auto* p = h.get())
-            p->Leave();
-    });
+    OnTap(leave, wp, &WinPanel::Leave);
     wp->leaveButton = H(leave);
     if (engine::Object* t = leave->object().Find("Text"))
         wp->leaveText = H(t->GetComponent<ui::Text>());
@@ -320,8 +296,12 @@ MovementController* BuildLevelWorld(engine::World& world, const LevelTemplateCon
     sun->AddComponent<engine::Light>();
 
     engine::Object* field = world.CreateObject("Level");
-    Mesh(world, *field, "Ground", Meshes::Box(), {0.0f, -0.25f, 0.0f},
-         {c.groundSize.x, 0.5f, c.groundSize.y}, c.ground);
+    // A subdivided plane: the renderer sorts triangles by their middles, so small
+    // floor triangles stay behind what stands on them.
+    static const auto plane =
+        std::make_shared<const engine::gfx::Mesh>(engine::gfx::Mesh::Plane({10.0f, 10.0f}, 40));
+    Mesh(world, *field, "Ground", plane, glm::vec3(0.0f),
+         {c.groundSize.x / 10.0f, 1.0f, c.groundSize.y / 10.0f}, c.ground);
 
     engine::Object* hero = world.CreateObject("Hero", field);
     hero->setTag("Player");
@@ -360,7 +340,7 @@ MovementController* BuildLevelWorld(engine::World& world, const LevelTemplateCon
         piece(LevelPiece::Kind::Fire, at, "Fire", Meshes::Sphere(), {0.8f, kPieceHeight, 0.8f},
               c.fire);
     for (glm::vec2 at : level.hazards)
-        piece(LevelPiece::Kind::Hazard, at, "Hazard", Meshes::Cylinder(), {1.4f, 0.04f, 1.4f},
+        piece(LevelPiece::Kind::Hazard, at, "Hazard", Meshes::Cylinder(), {1.4f, 0.12f, 1.4f},
               c.hazard);
     for (glm::vec2 at : level.keys)
         piece(LevelPiece::Kind::Key, at, "Key", Meshes::Box(), {0.3f, 0.3f, 0.6f}, c.key);

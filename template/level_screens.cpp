@@ -3,6 +3,7 @@
 #include "template/game_canvas.h"
 #include "template/game_controller.h"
 #include "template/level_progress.h"
+#include "template/shown.h"
 
 #include "foundation/utils/dotween_extension.h"
 #include "foundation/utils/vibrate_handler.h"
@@ -20,11 +21,6 @@
 namespace Brimo {
 
 namespace {
-
-void Show(const engine::Handle<engine::Object>& o, bool on) {
-    if (engine::Object* obj = o.get())
-        obj->SetActive(on);
-}
 
 std::string LevelLabel() {
     return "Level " + std::to_string(LevelProgress::Current() + 1);
@@ -103,10 +99,10 @@ void HomeUI::OnRewardAdsAvaiable(bool valid) {
 void PausePanel::OnEnable() {
     if (levelText)
         levelText->text = LevelLabel();
-    Show(audioOn, SoundManager::sfxAlive);
-    Show(audioOff, !SoundManager::sfxAlive);
-    Show(vibrateOn, Duvel_Utils::VibrateHandler::vibrateAlive);
-    Show(vibrateOff, !Duvel_Utils::VibrateHandler::vibrateAlive);
+    SetShown(audioOn, SoundManager::sfxAlive);
+    SetShown(audioOff, !SoundManager::sfxAlive);
+    SetShown(vibrateOn, Duvel_Utils::VibrateHandler::vibrateAlive);
+    SetShown(vibrateOff, !Duvel_Utils::VibrateHandler::vibrateAlive);
 }
 
 void PausePanel::SetAudio(bool enable) {
@@ -116,8 +112,8 @@ void PausePanel::SetAudio(bool enable) {
         else
             s->OnDisabledSound();
     }
-    Show(audioOn, enable);
-    Show(audioOff, !enable);
+    SetShown(audioOn, enable);
+    SetShown(audioOff, !enable);
 }
 
 void PausePanel::SetVibrate(bool enable) {
@@ -127,8 +123,8 @@ void PausePanel::SetVibrate(bool enable) {
     } else {
         Duvel_Utils::VibrateHandler::StopVibrate();
     }
-    Show(vibrateOn, enable);
-    Show(vibrateOff, !enable);
+    SetShown(vibrateOn, enable);
+    SetShown(vibrateOff, !enable);
 }
 
 void PausePanel::OnPush() {
