@@ -102,22 +102,23 @@ TEST_F(Ragdoll, PartsOfOneRagdollAndPlayersItTouchesStopMeeting) {
     engine::Rigidbody2D* arm = Body("Arm", {0, 0}, doll);
     engine::Rigidbody2D* leg = Body("Leg", {0.5f, 0}, doll);
     doll->AddComponent<IgnoreCollision>();
-    engine::Rigidbody2D* player = Body("Player", {3, 0});
+    arm->object().AddComponent<IgnoreCollision>();
+    // Above the arm only, clear of the leg.
+    engine::Rigidbody2D* player = Body("Player", {-0.7f, 3});
     player->object().setTag("Player");
-    auto* armRule = arm->object().AddComponent<IgnoreCollision>();
-    (void)armRule;
-    w.Frame(kFrame);
+    Run(0.3f);
     auto& scene = engine::Physics2D::Of(w).scene();
     auto* armCol = arm->object().GetComponent<engine::Collider2D>();
     auto* legCol = leg->object().GetComponent<engine::Collider2D>();
     auto* playerCol = player->object().GetComponent<engine::Collider2D>();
     EXPECT_TRUE(scene.GetIgnoreCollision(*armCol, *legCol));
+    // The arm and leg overlap from the start and are never pushed apart.
+    EXPECT_NEAR(glm::distance(arm->position(), leg->position()), 0.5f, 1e-3f);
     EXPECT_FALSE(scene.GetIgnoreCollision(*armCol, *playerCol));
-    player->setVelocity({-20.0f, 0.0f});
+    player->setVelocity({0.0f, -20.0f});
     Run(0.5f);
     EXPECT_TRUE(scene.GetIgnoreCollision(*armCol, *playerCol)) << "a Player it met";
-    // The arm and leg overlap from the start and were never pushed apart.
-    EXPECT_NEAR(glm::distance(arm->position(), leg->position()), 0.5f, 0.05f);
+    EXPECT_LT(player->position().y, -1.0f) << "and then passed through";
 }
 
 TEST(CreateMeshRules, TheLineBecomesARibbonInItsOwnSpace) {
