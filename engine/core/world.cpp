@@ -526,21 +526,67 @@ void World::LoadScene(int index) {
         Log::Error("LoadScene: no scene with index " + std::to_string(index));
         return;
     }
+    asyncLoad_.reset();
     pendingScene_ = index;
 }
 
 void World::LoadScene(std::string_view name) {
-    for (int i = 0; i < sceneCount(); ++i)
-        if (sceneList_[static_cast<size_t>(i)].name == name)
-            return LoadScene(i);
+    const int i = SceneIndex(name);
+    if (i >= 0)
+        return LoadScene(i);
     Log::Error("LoadScene: no scene named " + std::string(name));
 }
 
+int World::SceneIndex(std::string_view name) const {
+    for (int i = 0; i < sceneCount(); ++i)
+        if (sceneList_[static_cast<size_t>(i)].name == name)
+            return i;
+    return -1;
+}
+
+std::shared_ptr<SceneLoad> World::LoadSceneAsync(std::string_view name) {
+    const int i = SceneIndex(name);
+    if (i < 0) {
+        Log::Error("LoadSceneAsync: no scene named " + std::string(name));
+        return nullptr;
+    }
+    auto load = std::make_shared<SceneLoad>();
+    load->index_ = i;
+    asyncLoad_ = load;
+    return load;
+}
+
+// Progress climbs in thirds of 0.9 a frame, so a loader sees a few values
+// below 0.9 before the scene is ready; only the newest load counts.
+void World::StepAsyncLoad() {
+    if (!asyncLoad_)
+        return;
+    SceneLoad& load = *asyncLoad_;
+    if (load.progress_ < 0.9f) {
+        load.progress_ = std::min(0.9f, load.progress_ + 0.3f);
+        return;
+    }
+    if (!load.allowSceneActivation) {
+        load.allowedFrames_ = 0;
+        return;
+    }
+    if (++load.allowedFrames_ < 2)
+        return;
+    pendingScene_ = load.index_;
+    activating_ = std::move(asyncLoad_);
+}
+
 void World::FlushSceneLoad() {
+    StepAsyncLoad();
     if (pendingScene_ < 0)
         return;
     const int index = pendingScene_;
     pendingScene_ = -1;
+    if (activating_ && activating_->index_ == index) {
+        activating_->progress_ = 1.0f;
+        activating_->done_ = true;
+    }
+    activating_.reset();
     // Everything of the old scene goes; survivors live in the persistent scene.
     std::vector<Object*> roots = active_->roots;
     for (Object* r : roots)

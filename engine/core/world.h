@@ -48,6 +48,25 @@ public:
 };
 
 using SceneFactory = std::function<void(World&)>;
+
+// A scene load asked for by name that runs over several frames. Its progress
+// climbs to 0.9 while the scene "loads"; with activation held it waits there, and
+// once activation is allowed the scene replaces the current one at the end of the
+// next frame (progress 1, done), so what the frame of the release drew is seen.
+class SceneLoad {
+public:
+    bool allowSceneActivation = true;
+    float progress() const { return progress_; }
+    bool isDone() const { return done_; }
+    int sceneIndex() const { return index_; }
+
+private:
+    friend class World;
+    int index_ = -1;
+    float progress_ = 0.0f;
+    bool done_ = false;
+    int allowedFrames_ = 0;
+};
 // Builds a template's content on `root`, an object made for it.
 using TemplateFactory = std::function<void(World&, Object& root)>;
 
@@ -123,6 +142,10 @@ public:
     // Replaces the current scene at the end of the frame.
     void LoadScene(int index);
     void LoadScene(std::string_view name);
+    // The build index of the scene of that name, -1 when there is none.
+    int SceneIndex(std::string_view name) const;
+    // Null (logged) when no scene has that name. A later load of any kind replaces it.
+    std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name);
     Scene& activeScene() { return *active_; }
     Scene& persistentScene() { return persistent_; }
     Event<Scene&> sceneLoaded;
@@ -290,6 +313,9 @@ private:
     std::unique_ptr<Scene> active_;
     Scene persistent_;
     int pendingScene_ = -1;
+    std::shared_ptr<SceneLoad> asyncLoad_;
+    std::shared_ptr<SceneLoad> activating_;
+    void StepAsyncLoad();
     std::unordered_map<std::string, TemplateFactory> templates_;
     struct AsyncJob {
         std::string name;

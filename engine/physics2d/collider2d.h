@@ -66,6 +66,7 @@ protected:
 
 private:
     friend class detail2d::World2D;
+    friend class PhysicsScene2D;
     detail2d::ColliderEntry* entry_ = nullptr;
     bool trigger_ = false;
     glm::vec2 offset_{0.0f};

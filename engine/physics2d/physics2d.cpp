@@ -119,6 +119,21 @@ bool PhysicsScene2D::GetIgnoreLayerCollision(int a, int b) const {
     return IgnoreBit(a, b, i1, i2) && w_->ignore.test(i1);
 }
 
+void PhysicsScene2D::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
+    if (!a.entry_ || !b.entry_ || a.entry_->world != w_ || b.entry_->world != w_) {
+        Log::Warning("Physics2D: IgnoreCollision between '" + a.name() + "' and '" + b.name() +
+                     "' needs two enabled colliders of this world");
+        return;
+    }
+    w_->IgnorePair(*a.entry_, *b.entry_, ignore);
+}
+
+bool PhysicsScene2D::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) const {
+    if (!a.entry_ || !b.entry_)
+        return false;
+    return w_->ignoredPairs.count(detail2d::World2D::PairKeyOf(a.entry_->id, b.entry_->id)) != 0;
+}
+
 bool PhysicsScene2D::queriesHitTriggers() const {
     return w_->hitTriggers;
 }
@@ -376,6 +391,13 @@ void Physics2D::setGravity(glm::vec2 g) {
     if (auto* p = Current())
         p->scene().setGravity(g);
 }
+void Physics2D::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
+    if (auto* p = Current())
+        p->scene().IgnoreCollision(a, b, ignore);
+    else
+        Log::Warning("Physics2D: IgnoreCollision without a 2D physics world");
+}
+
 void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (auto* p = Current())
         p->scene().IgnoreLayerCollision(a, b, ignore);

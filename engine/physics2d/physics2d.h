@@ -52,6 +52,11 @@ public:
     // Layers a and b stop (or start again) meeting; contacts already made stay.
     void IgnoreLayerCollision(int a, int b, bool ignore = true);
     bool GetIgnoreLayerCollision(int a, int b) const;
+    // These two colliders stop (or start again) meeting; a touching pair parts at
+    // the next step. Both must be in this world (enabled); otherwise logged. The
+    // rule ends when either collider leaves the world.
+    void IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore = true);
+    bool GetIgnoreCollision(const Collider2D& a, const Collider2D& b) const;
 
     // Queries see triggers (on by default).
     bool queriesHitTriggers() const;
@@ -115,6 +120,7 @@ public:
     static void setGravity(glm::vec2 g);
     static void IgnoreLayerCollision(int a, int b, bool ignore = true);
     static bool GetIgnoreLayerCollision(int a, int b);
+    static void IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore = true);
     static RaycastHit2D Raycast(glm::vec2 origin, glm::vec2 direction,
                                 float distance = kInfiniteDistance,
                                 int layerMask = Layers::DefaultRaycastLayers);

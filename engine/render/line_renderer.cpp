@@ -62,6 +62,41 @@ std::vector<glm::vec3> LineRenderer::WorldPositions() const {
     return out;
 }
 
+gfx::Mesh LineRenderer::BakeMesh() const {
+    gfx::Mesh mesh;
+    const std::size_t n = positions.size();
+    if (n < 2)
+        return mesh;
+    std::vector<float> along(n, 0.0f);
+    for (std::size_t i = 1; i < n; ++i)
+        along[i] = along[i - 1] + glm::length(positions[i] - positions[i - 1]);
+    const float total = along.back() > 0.0f ? along.back() : 1.0f;
+    for (std::size_t i = 0; i < n; ++i) {
+        // The side direction halves the turn between the segments meeting here.
+        const glm::vec3 in = i > 0 ? positions[i] - positions[i - 1] : positions[1] - positions[0];
+        const glm::vec3 out = i + 1 < n ? positions[i + 1] - positions[i] : in;
+        glm::vec2 dir = glm::vec2(in) + glm::vec2(out);
+        if (glm::dot(dir, dir) < 1e-12f)
+            dir = glm::vec2(out);
+        const float len = glm::length(dir);
+        const glm::vec2 side = len > 1e-6f ? glm::vec2(-dir.y, dir.x) / len : glm::vec2(0, 1);
+        const float f = along[i] / total;
+        const float half = (startWidth + (endWidth - startWidth) * f) * 0.5f;
+        const glm::vec4 colour = startColor + (endColor - startColor) * f;
+        for (float s : {1.0f, -1.0f}) {
+            mesh.positions.push_back(positions[i] + glm::vec3(side * (s * half), 0.0f));
+            mesh.uvs.emplace_back(f, s > 0 ? 1.0f : 0.0f);
+            mesh.colours.push_back(colour);
+            mesh.normals.emplace_back(0.0f, 0.0f, -1.0f);
+        }
+    }
+    for (std::uint32_t i = 0; i + 1 < n; ++i) {
+        const std::uint32_t a = 2 * i, b = a + 1, c = a + 2, d = a + 3;
+        mesh.indices.insert(mesh.indices.end(), {a, c, b, b, c, d});
+    }
+    return mesh;
+}
+
 RenderBounds LineRenderer::bounds() const {
     return BoundsOf(WorldPositions(), std::max(startWidth, endWidth) * 0.5f);
 }

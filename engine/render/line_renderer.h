@@ -1,6 +1,7 @@
 #pragma once
 // A wide line through points, in world space or in its object's space. Width
 // and colour run from the start values to the end values along the line's length.
+#include "engine/render/mesh.h"
 #include "engine/render/scene_renderer.h"
 
 #include <vector>
@@ -27,6 +28,11 @@ public:
 
     // The points in world space.
     std::vector<glm::vec3> WorldPositions() const;
+
+    // The line as a flat ribbon in the x-y plane of its points as stored (the
+    // object's transform left out): two vertices a point, width and colour along
+    // the length as drawn. Fewer than two points: an empty mesh.
+    gfx::Mesh BakeMesh() const;
 
     RenderBounds bounds() const override;
     void Draw(SceneDrawContext& context) override;

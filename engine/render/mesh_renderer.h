@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -59,6 +60,16 @@ public:
 
     RenderBounds bounds() const override;
     void Collect(SceneDrawContext& context, std::vector<gfx::MeshDraw>& out) override;
+};
+
+// A mesh bound to a skeleton: the bones it follows, in the order of the mesh's
+// bone weights, its root bone and its bounds in the root bone's space. Drawn as
+// its rest mesh; the bindings are what outfit and accessory set-ups change.
+class SkinnedMeshRenderer : public MeshRenderer {
+public:
+    std::vector<Handle<Object>> bones;
+    Handle<Object> rootBone;
+    RenderBounds localBounds;
 };
 
 // Draw settings of a material on the frame's renderer (its texture uploaded).

@@ -243,6 +243,11 @@ void World2D::RemoveCollider(Collider2D& c, bool silent) {
     if (!e)
         return;
     EndPairs(*e, silent);
+    if (!ignoredPairs.empty())
+        std::erase_if(ignoredPairs, [id = e->id](std::uint64_t k) {
+            return static_cast<std::uint32_t>(k >> 32) == id ||
+                   static_cast<std::uint32_t>(k & 0xffffffffu) == id;
+        });
     suspended_ = e;
     DestroyFixtures(*e);
     suspended_ = nullptr;
@@ -992,7 +997,24 @@ bool World2D::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     ColliderEntry* b = EntryOf(fb);
     if (!a || !b)
         return true;
+    if (!ignoredPairs.empty() && ignoredPairs.count(PairKeyOf(a->id, b->id)))
+        return false;
     return LayersMeet(LayerOf(*a), LayerOf(*b));
+}
+
+void World2D::IgnorePair(ColliderEntry& a, ColliderEntry& b, bool ignore) {
+    if (&a == &b)
+        return;
+    const std::uint64_t key = PairKeyOf(a.id, b.id);
+    if (ignore)
+        ignoredPairs.insert(key);
+    else
+        ignoredPairs.erase(key);
+    // Box2D drops (or finds again) the pair's contacts at the next step.
+    for (b2Fixture* f : a.fixtures)
+        f->Refilter();
+    for (b2Fixture* f : b.fixtures)
+        f->Refilter();
 }
 
 void World2D::BeginContact(b2Contact* c) {

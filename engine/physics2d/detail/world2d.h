@@ -15,6 +15,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -124,6 +125,13 @@ public:
     World& world;
     b2World b2w;
     std::bitset<32 * 32> ignore; // layer pairs that do not meet
+    // Collider pairs that do not meet, keyed by their ids (lower id high); a
+    // collider leaving the world takes its pairs with it.
+    std::set<std::uint64_t> ignoredPairs;
+    static std::uint64_t PairKeyOf(std::uint32_t a, std::uint32_t b) {
+        return a < b ? (std::uint64_t{a} << 32) | b : (std::uint64_t{b} << 32) | a;
+    }
+    void IgnorePair(ColliderEntry& a, ColliderEntry& b, bool ignore);
     bool hitTriggers = true;
     bool startInColliders = true;
     bool debugDraw = false;
