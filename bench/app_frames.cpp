@@ -1,10 +1,10 @@
 // Real frames of the app rendered offscreen at 1080 x 1920 on the software
 // renderer (what --screenshot uses), through the binary's own wiring: home, one
 // match of each kind (ball: Air Hockey, board: Tic Tac Toe, party: Finger Chooser
-// and Spin Wheel, reflex: Sumo, arcade: Tanks) and the result screen. Each
-// benchmark starts the app, plays headless to its moment without drawing, then
-// times a fixed run of frames with drawing on; a few frames first fill the
-// caches. Time is a whole frame; "render_ms" is its drawing phase and "sim_ms"
+// and Spin Wheel, reflex: Sumo, arcade: Tanks), the result screen, and home's
+// entrance. Each benchmark starts the app, plays headless to its moment without
+// drawing, then times a fixed run of frames with drawing on; a few frames first
+// fill the caches. Time is a whole frame; "render_ms" is its drawing phase and "sim_ms"
 // the rest. Goal: every scene within 8.3 ms. With TF_BENCH_SHOTS=DIR set, each
 // benchmark also writes DIR/<scene>.png of its first timed scene, to see
 // what was measured.
@@ -86,7 +86,10 @@ std::vector<std::string> Tool(const std::string& game) {
     return {"--headless", "--game", game, "--rival", "one", "--monkey", "--seed", "1"};
 }
 
-const Moment kHome{{"--headless", "--seed", "1"}, "scene index=1", 2.0};
+// Home at rest, once the menu page's entrance (fade, cards and logo plates sliding
+// in, about 2.6 s) is over; the entrance itself is measured apart.
+const Moment kHome{{"--headless", "--seed", "1"}, "scene index=1", 3.5};
+const Moment kHomeEntrance{{"--headless", "--seed", "1"}, "scene index=1", 0.2};
 // Past the countdown, in play.
 const Moment kAirHockey{bench_app::BotMatch("Air Hockey"), "match-start", 5.0};
 const Moment kTicTacToe{bench_app::BotMatch("Tic Tac Toe"), "match-start", 5.0};
@@ -107,6 +110,7 @@ const Moment kResult{bench_app::BotMatch("Air Hockey"), "match-end", 1.2};
         ->Unit(benchmark::kMillisecond)
 
 TF_APP_FRAMES(Home, kHome);
+TF_APP_FRAMES(HomeEntrance, kHomeEntrance);
 TF_APP_FRAMES(AirHockey, kAirHockey);
 TF_APP_FRAMES(TicTacToe, kTicTacToe);
 TF_APP_FRAMES(FingerChooser, kFingerChooser);

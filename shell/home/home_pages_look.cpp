@@ -11,7 +11,14 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/render/image.h"
 #include "engine/ui/make.h"
+
+#include <glm/gtc/constants.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace Brimo {
 namespace {
@@ -32,7 +39,8 @@ const glm::vec4 kSpinTo{0.95f, 0.33f, 0.62f, 1.0f};
 std::shared_ptr<const engine::AnimClipSet> CardClips(bool wheel) {
     const char* spin = R"({"clips":[
       {"name":"idle","loop":true,"tracks":[{"path":"","property":"localEulerAngles",
-        "keys":[{"t":0,"v":[0,0,0]},{"t":6,"v":[0,0,-360]}]}]},
+        "keys":[{"t":0,"v":[0,0,0]},{"t":1.5,"v":[0,0,-6]},{"t":3,"v":[0,0,0]},
+                {"t":4.5,"v":[0,0,6]},{"t":6,"v":[0,0,0]}]}]},
       {"name":"tap","tracks":[{"path":"","property":"localScale",
         "keys":[{"t":0,"v":[1,1,1]},{"t":0.15,"v":[1.15,1.15,1]},{"t":0.4,"v":[1,1,1]}]}]},
       {"name":"non animation","length":0.1,"tracks":[{"path":"","property":"localScale",
@@ -51,30 +59,51 @@ std::shared_ptr<const engine::AnimClipSet> CardClips(bool wheel) {
         wheel ? spin : two, wheel ? "home spin card" : "home duel card"));
 }
 
-// A wheel of eight coloured wedges with a hub.
+// A wheel of eight coloured wedges inside a white rim, with a white hub, baked
+// into one picture `px` pixels across: the card rocks it as one image, which the
+// renderer keeps per angle, where eight filled wedges were drawn afresh each frame.
+std::shared_ptr<const engine::gfx::Image> WheelPicture(int px, float rimShare, float hubShare) {
+    const glm::vec3 colours[] = {
+        {0.98f, 0.36f, 0.40f}, {1.0f, 0.78f, 0.20f}, {0.20f, 0.75f, 0.45f}, {0.22f, 0.55f, 0.98f}};
+    constexpr float kSector = glm::two_pi<float>() / 8.0f;
+    auto image = std::make_shared<engine::gfx::Image>(px, px);
+    const float outer = static_cast<float>(px) * 0.5f - 1.0f; // a pixel left for the turn
+    const float wedges = outer * (1.0f - rimShare), hub = outer * hubShare;
+    for (int y = 0; y < px; ++y)
+        for (int x = 0; x < px; ++x) {
+            const glm::vec2 v{static_cast<float>(x) + 0.5f - static_cast<float>(px) * 0.5f,
+                              static_cast<float>(px) * 0.5f - static_cast<float>(y) - 0.5f};
+            const float d = glm::length(v);
+            float a = std::atan2(v.x, v.y);
+            if (a < 0.0f)
+                a += glm::two_pi<float>();
+            const int k = std::min(7, static_cast<int>(a / kSector));
+            const float intoSector = a - static_cast<float>(k) * kSector;
+            const bool nearStart = intoSector < kSector * 0.5f;
+            // Across a wedge edge the two colours meet half and half.
+            const float edge = (nearStart ? intoSector : kSector - intoSector) * d;
+            const int other = (k + (nearStart ? 7 : 1)) % 8;
+            const float own = 0.5f + 0.5f * std::clamp(edge, 0.0f, 1.0f);
+            glm::vec3 c = colours[k % 4] * own + colours[other % 4] * (1.0f - own);
+            c = glm::mix(c, glm::vec3(1.0f), std::clamp(hub - d + 0.5f, 0.0f, 1.0f));
+            c = glm::mix(c, glm::vec3(1.0f), std::clamp(d - wedges + 0.5f, 0.0f, 1.0f));
+            image->Set(x, y, glm::vec4(c, std::clamp(outer - d + 0.5f, 0.0f, 1.0f)));
+        }
+    return image;
+}
+
 engine::Object& Wheel(Parent parent, float size) {
     RectTransform* wheel = MakeRect(parent, "Wheel");
     wheel->sizeDelta = {size, size};
-    const glm::vec4 colours[] = {{0.98f, 0.36f, 0.40f, 1},
-                                 {1.0f, 0.78f, 0.20f, 1},
-                                 {0.20f, 0.75f, 0.45f, 1},
-                                 {0.22f, 0.55f, 0.98f, 1}};
-    Image* rim = MakeImage(*wheel, "Rim", Sprite::Circle(), look::kWhite);
-    rim->rectTransform().Stretch(-14);
-    rim->raycastTarget = false;
-    for (int i = 0; i < 8; ++i) {
-        Image* wedge = MakeImage(*wheel, "Wedge", Sprite::Circle(), colours[i % 4]);
-        wedge->rectTransform().Stretch();
-        wedge->type = Image::Type::Filled;
-        wedge->fillMethod = Image::FillMethod::Radial360;
-        wedge->fillAmount = 1.0f / 8.0f;
-        wedge->raycastTarget = false;
-        wedge->object().transform().setLocalRotation(
-            glm::angleAxis(glm::radians(45.0f * static_cast<float>(i)), glm::vec3(0, 0, 1)));
-    }
-    Image* hub = MakeImage(*wheel, "Hub", Sprite::Circle(), look::kWhite);
-    look::Place(hub, {0.5f, 0.5f}, {0, 0}, {size * 0.2f, size * 0.2f});
-    hub->raycastTarget = false;
+    constexpr float kRim = 14.0f;
+    const float across = size + 2.0f * kRim;
+    Image* picture =
+        MakeImage(*wheel, "Picture",
+                  Sprite::Picture(WheelPicture(static_cast<int>(across), kRim / (across * 0.5f),
+                                               size * 0.1f / (across * 0.5f))),
+                  look::kWhite);
+    picture->rectTransform().Stretch(-kRim);
+    picture->raycastTarget = false;
     return wheel->object();
 }
 
