@@ -1,5 +1,7 @@
 #include "shell/daily_reward.h"
 
+#include "foundation/oxbe/date_time.h"
+
 #include "engine/assets/record_reader.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -51,17 +53,6 @@ bool Eat(std::string_view& s, char c) {
     return true;
 }
 
-std::tm CalendarTime(int year, int month, int day, int hour, int minute, int second) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    return t;
-}
-
 bool ValidFields(const std::tm& t) {
     return t.tm_mon >= 0 && t.tm_mon < 12 && t.tm_mday >= 1 && t.tm_mday <= 31 && t.tm_hour >= 0 &&
            t.tm_hour < 24 && t.tm_min >= 0 && t.tm_min < 60 && t.tm_sec >= 0 && t.tm_sec <= 60 &&
@@ -102,7 +93,7 @@ std::optional<SysClock::time_point> ParseIso(std::string_view s) {
         if (!ReadInt(s, fraction, 1, 9))
             return std::nullopt;
     }
-    const std::tm t = CalendarTime(y, mo, d, h, mi, se);
+    const std::tm t = Oxbe::CalendarTime(y, mo, d, h, mi, se);
     if (s.empty())
         return FromLocal(t);
     if (Eat(s, 'Z') || Eat(s, 'z'))
@@ -143,7 +134,7 @@ std::optional<SysClock::time_point> ParseGeneral(std::string_view s) {
     }
     if (!s.empty())
         return std::nullopt;
-    return FromLocal(CalendarTime(y, mo, d, h, mi, se));
+    return FromLocal(Oxbe::CalendarTime(y, mo, d, h, mi, se));
 }
 
 } // namespace

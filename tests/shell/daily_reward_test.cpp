@@ -1,3 +1,4 @@
+#include "foundation/oxbe/date_time.h"
 #include "shell/daily_reward.h"
 #include "shell/panels/daily_reward_popup.h"
 
@@ -16,14 +17,8 @@ using SysClock = std::chrono::system_clock;
 namespace {
 
 std::tm Fields(int y, int mo, int d, int h, int mi, int s) {
-    std::tm t{};
-    t.tm_year = y - 1900;
-    t.tm_mon = mo - 1;
-    t.tm_mday = d;
-    t.tm_hour = h;
-    t.tm_min = mi;
-    t.tm_sec = s;
-    t.tm_isdst = -1;
+    std::tm t = Oxbe::CalendarTime(y, mo, d, h, mi, s);
+    t.tm_isdst = -1; // local time: let the library decide summer time
     return t;
 }
 
