@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "platform/web/url.h"
 
 #include <algorithm>
 #include <cctype>
@@ -87,8 +88,7 @@ void QuovLoadNetwork::OnDestroy() {
 }
 
 std::string QuovLoadNetwork::LoggedAddress(std::string_view url) {
-    const auto cut = url.find_first_of("?#");
-    return std::string(url.substr(0, cut));
+    return platform::WithoutQuery(url);
 }
 
 bool QuovLoadNetwork::FitsAudioType(AudioType audioType, const std::string& contentType) {
