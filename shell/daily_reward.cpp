@@ -12,6 +12,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <limits>
 #include <set>
 
 namespace {
@@ -237,7 +238,13 @@ bool QuovDailyRewardDataSystem::CheckReward() const {
 }
 
 int QuovDailyRewardDataSystem::DayReward() {
-    const int n = Store().GetInt(kDailyRewardKey, 1);
+    int n = Store().GetInt(kDailyRewardKey, 1);
+    if (n < 1) {
+        // Days count from 1: a lower stored day would be handed out as a day the table lacks.
+        engine::Log::Warning("QuovDailyRewardDataSystem: the stored reward day " +
+                             std::to_string(n) + " is below the first; day 1 is next");
+        n = 1;
+    }
     if ((n == 1 || CheckReward()) && n <= static_cast<int>(DailyRewardsDatas.size())) {
         SetRewardClampDateTime();
         Store().SetInt(kDailyRewardKey, n + 1);
@@ -310,7 +317,9 @@ void QuovDailyRewardManager::CountOpening() {
     if (DatePart(OldDayOpenGame()) == DatePart(today))
         return;
     SaveDayOpenGame(today);
-    SaveDayOpenGameCount(std::max(OpenGameCount(), -1) + 1);
+    // A stored count at the top of its range stays there instead of wrapping negative.
+    const int count = std::max(OpenGameCount(), -1);
+    SaveDayOpenGameCount(count < std::numeric_limits<int>::max() ? count + 1 : count);
     changed.Invoke();
 }
 
