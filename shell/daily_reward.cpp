@@ -1,5 +1,7 @@
 #include "shell/daily_reward.h"
 
+#include "foundation/oxbe/date_time.h"
+
 #include "engine/assets/record_reader.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -10,6 +12,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <limits>
 #include <set>
 
 namespace {
@@ -49,17 +52,6 @@ bool Eat(std::string_view& s, char c) {
         return false;
     s.remove_prefix(1);
     return true;
-}
-
-std::tm CalendarTime(int year, int month, int day, int hour, int minute, int second) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    return t;
 }
 
 bool ValidFields(const std::tm& t) {
@@ -102,7 +94,7 @@ std::optional<SysClock::time_point> ParseIso(std::string_view s) {
         if (!ReadInt(s, fraction, 1, 9))
             return std::nullopt;
     }
-    const std::tm t = CalendarTime(y, mo, d, h, mi, se);
+    const std::tm t = Oxbe::CalendarTime(y, mo, d, h, mi, se);
     if (s.empty())
         return FromLocal(t);
     if (Eat(s, 'Z') || Eat(s, 'z'))
@@ -143,7 +135,7 @@ std::optional<SysClock::time_point> ParseGeneral(std::string_view s) {
     }
     if (!s.empty())
         return std::nullopt;
-    return FromLocal(CalendarTime(y, mo, d, h, mi, se));
+    return FromLocal(Oxbe::CalendarTime(y, mo, d, h, mi, se));
 }
 
 } // namespace
@@ -246,7 +238,13 @@ bool QuovDailyRewardDataSystem::CheckReward() const {
 }
 
 int QuovDailyRewardDataSystem::DayReward() {
-    const int n = Store().GetInt(kDailyRewardKey, 1);
+    int n = Store().GetInt(kDailyRewardKey, 1);
+    if (n < 1) {
+        // Days count from 1: a lower stored day would be handed out as a day the table lacks.
+        engine::Log::Warning("QuovDailyRewardDataSystem: the stored reward day " +
+                             std::to_string(n) + " is below the first; day 1 is next");
+        n = 1;
+    }
     if ((n == 1 || CheckReward()) && n <= static_cast<int>(DailyRewardsDatas.size())) {
         SetRewardClampDateTime();
         Store().SetInt(kDailyRewardKey, n + 1);
@@ -319,7 +317,9 @@ void QuovDailyRewardManager::CountOpening() {
     if (DatePart(OldDayOpenGame()) == DatePart(today))
         return;
     SaveDayOpenGame(today);
-    SaveDayOpenGameCount(std::max(OpenGameCount(), -1) + 1);
+    // A stored count at the top of its range stays there instead of wrapping negative.
+    const int count = std::max(OpenGameCount(), -1);
+    SaveDayOpenGameCount(count < std::numeric_limits<int>::max() ? count + 1 : count);
     changed.Invoke();
 }
 

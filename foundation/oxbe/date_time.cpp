@@ -26,6 +26,17 @@ int FloorToInt(double v) {
 
 } // namespace
 
+std::tm CalendarTime(int year, int month, int day, int hour, int minute, int second) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    return t;
+}
+
 DateTime::DateTime(double totalSeconds) {
     Year = FloorToInt(totalSeconds / 60 / 60 / 24 / 365);
     double r = Cut(totalSeconds - double(std::int64_t(Year) * kYear));

@@ -41,4 +41,8 @@ struct DateTime {
     std::string ToString() const;
 };
 
+// The std::tm of a calendar date-time given as people write it (months from 1),
+// everything else zero.
+std::tm CalendarTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
 } // namespace Oxbe

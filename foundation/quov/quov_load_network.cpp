@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "platform/web/url.h"
 
 #include <algorithm>
 #include <cctype>
@@ -31,6 +32,26 @@ std::string BaseType(const std::string& contentType) {
             t += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     return t;
+}
+
+// A failed download: logged by its address without the query, and told to the caller.
+template <class Complete>
+void Fail(const std::string& url, const std::string& error, const Complete& complete) {
+    engine::Log::Warning("QuovLoadNetwork: " + QuovLoadNetwork::LoggedAddress(url) + ": " + error);
+    if (complete)
+        complete(std::nullopt, error);
+}
+
+// Logs the download; without a client the caller hears so and nothing is asked.
+template <class Complete>
+bool Begin(const std::string& url, const platform::WebClient* web, const Complete& complete) {
+    engine::Log::Info("Downloading: " + QuovLoadNetwork::LoggedAddress(url));
+    if (web)
+        return true;
+    engine::Log::Warning("QuovLoadNetwork: no web client; nothing is downloaded");
+    if (complete)
+        complete(std::nullopt, "no web client");
+    return false;
 }
 
 } // namespace
@@ -67,8 +88,7 @@ void QuovLoadNetwork::OnDestroy() {
 }
 
 std::string QuovLoadNetwork::LoggedAddress(std::string_view url) {
-    const auto cut = url.find_first_of("?#");
-    return std::string(url.substr(0, cut));
+    return platform::WithoutQuery(url);
 }
 
 bool QuovLoadNetwork::FitsAudioType(AudioType audioType, const std::string& contentType) {
@@ -101,13 +121,8 @@ void QuovLoadNetwork::StartDownloadAudioClip(const std::string& url, AudioType a
 }
 
 engine::Routine QuovLoadNetwork::DownloadText(std::string url, TextComplete complete) {
-    engine::Log::Info("Downloading: " + LoggedAddress(url));
-    if (!web_) {
-        engine::Log::Warning("QuovLoadNetwork: no web client; nothing is downloaded");
-        if (complete)
-            complete(std::nullopt, "no web client");
+    if (!Begin(url, web_, complete))
         co_return;
-    }
     struct Outcome {
         bool done = false;
         platform::WebResult result;
@@ -123,10 +138,7 @@ engine::Routine QuovLoadNetwork::DownloadText(std::string url, TextComplete comp
     const Outcome* pending = outcome.get();
     co_await engine::WaitUntil{[pending] { return pending->done; }};
     if (!outcome->result.ok()) {
-        const std::string error = ErrorText(outcome->result, options);
-        engine::Log::Warning("QuovLoadNetwork: " + LoggedAddress(url) + ": " + error);
-        if (complete)
-            complete(std::nullopt, error);
+        Fail(url, ErrorText(outcome->result, options), complete);
         co_return;
     }
     if (complete)
@@ -135,13 +147,8 @@ engine::Routine QuovLoadNetwork::DownloadText(std::string url, TextComplete comp
 
 engine::Routine QuovLoadNetwork::DownloadAudioClip(std::string url, AudioType audioType,
                                                    ClipComplete complete) {
-    engine::Log::Info("Downloading: " + LoggedAddress(url));
-    if (!web_) {
-        engine::Log::Warning("QuovLoadNetwork: no web client; nothing is downloaded");
-        if (complete)
-            complete(std::nullopt, "no web client");
+    if (!Begin(url, web_, complete))
         co_return;
-    }
     struct Outcome {
         bool done = false;
         platform::WebResult result;
@@ -164,9 +171,7 @@ engine::Routine QuovLoadNetwork::DownloadAudioClip(std::string url, AudioType au
     else if (outcome->clip.bytes.empty())
         error = "empty audio clip";
     if (!error.empty()) {
-        engine::Log::Warning("QuovLoadNetwork: " + LoggedAddress(url) + ": " + error);
-        if (complete)
-            complete(std::nullopt, error);
+        Fail(url, error, complete);
         co_return;
     }
     if (complete)

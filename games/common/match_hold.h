@@ -5,6 +5,9 @@
 namespace Brimo {
 class MatchLink;
 }
+namespace engine {
+class Object;
+}
 
 namespace games {
 
@@ -12,5 +15,9 @@ bool MatchHolds(const Brimo::MatchLink& match);
 // Red at `target` wins; blue at it wins a two-player match and is offered as the
 // revive in a bot match. Nothing happens below the target.
 void EndAtTarget(Brimo::MatchLink& match, int red, int blue, int target);
+// A side's total after `points`, held within 0..target, shown on that side's score.
+void AddWithinTarget(int& total, int points, int target, bool red);
+// Two players: blue's own input on, the bot's off; otherwise the other way round.
+void ShowRivalInput(engine::Object* player2, engine::Object* bot, bool twoPlayers);
 
 } // namespace games

@@ -44,4 +44,8 @@ bool IsHttpUrl(std::string_view url) {
            authority.front() != ':';
 }
 
+std::string WithoutQuery(std::string_view url) {
+    return std::string(url.substr(0, url.find_first_of("?#")));
+}
+
 } // namespace platform

@@ -2,6 +2,8 @@
 
 #include "services/ads/ad_assignment.h"
 
+#include "foundation/oxbe/date_time.h"
+
 #include "engine/assets/record_reader.h"
 #include "engine/log/log.h"
 
@@ -29,11 +31,7 @@ std::int64_t AdsGameManager::CurrentTime() const {
 }
 
 std::int64_t AdsGameManager::InputTime() const {
-    std::tm t{};
-    t.tm_year = yearInput - 1900;
-    t.tm_mon = monthInput - 1;
-    t.tm_mday = dateInput;
-    t.tm_hour = hourInput;
+    std::tm t = Oxbe::CalendarTime(yearInput, monthInput, dateInput, hourInput);
     return static_cast<std::int64_t>(timegm(&t));
 }
 

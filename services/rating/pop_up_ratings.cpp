@@ -107,6 +107,20 @@ std::string FeedbackMailLink(std::string_view address, std::string_view subject,
     return "mailto:" + std::string(address) + "?subject=" + platform::PercentEncode(full);
 }
 
+namespace {
+
+// Opens the feedback mail; the log names only the address, not the subject.
+std::string SendFeedbackMail(std::string_view address, std::string_view subject) {
+    const std::string link = FeedbackMailLink(address, subject, engine::Application::Version());
+    if (link.empty())
+        return {};
+    engine::Log::Info("Send email: " + platform::WithoutQuery(link));
+    engine::Application::OpenURL(link);
+    return link;
+}
+
+} // namespace
+
 // ---- stars -----------------------------------------------------------------------
 
 void StarButton::Start() {
@@ -133,12 +147,7 @@ void QuestionAnswer::Start() {
 }
 
 std::string QuestionAnswer::SendConfirm() {
-    const std::string link = FeedbackMailLink(Gmail, EmailSubject, engine::Application::Version());
-    if (link.empty())
-        return {};
-    engine::Log::Info("Send email: " + link);
-    engine::Application::OpenURL(link);
-    return link;
+    return SendFeedbackMail(Gmail, EmailSubject);
 }
 
 void QuestionAnswer::btnSendOnClick() {
@@ -322,11 +331,7 @@ void PopUpRatings::GoToStore() {
 }
 
 void PopUpRatings::SendEmailWithSubject() {
-    const std::string link = FeedbackMailLink(Gmail, EmailSubject, engine::Application::Version());
-    if (link.empty())
-        return;
-    engine::Log::Info("Send email: " + link);
-    engine::Application::OpenURL(link);
+    SendFeedbackMail(Gmail, EmailSubject);
 }
 
 // ---- look ---------------------------------------------------------------------------------

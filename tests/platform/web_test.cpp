@@ -211,6 +211,17 @@ TEST(UrlHelpers, PercentEncodingAndHttpCheck) {
         SCOPED_TRACE(c.url);
         EXPECT_EQ(IsHttpUrl(c.url), c.ok);
     }
+
+    struct Cut {
+        const char* url;
+        const char* logged;
+    };
+    for (const Cut c : {Cut{"http://h/p?q=1", "http://h/p"}, Cut{"http://h/p#f?x", "http://h/p"},
+                        Cut{"mailto:a@b.org?subject=Hi", "mailto:a@b.org"},
+                        Cut{"https://h/p", "https://h/p"}, Cut{"?token=k", ""}, Cut{"", ""}}) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(WithoutQuery(c.url), c.logged);
+    }
 }
 
 TEST(ScriptedWeb, CannedResponsesAndUnknownUrls) {

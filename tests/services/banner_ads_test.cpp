@@ -1,3 +1,4 @@
+#include "foundation/oxbe/date_time.h"
 #include "services/ads/ads_game_manager.h"
 #include "services/ads/collapsible_banner_ads.h"
 #include "services/ads/native_ads.h"
@@ -107,11 +108,7 @@ TEST(NativeAds, PlaceholderUntilAnAdThenRefilledEveryTwentySeconds) {
 }
 
 std::chrono::system_clock::time_point Utc(int y, int mo, int d, int h) {
-    std::tm t{};
-    t.tm_year = y - 1900;
-    t.tm_mon = mo - 1;
-    t.tm_mday = d;
-    t.tm_hour = h;
+    std::tm t = Oxbe::CalendarTime(y, mo, d, h);
     return std::chrono::system_clock::from_time_t(timegm(&t));
 }
 

@@ -165,6 +165,14 @@ TEST(PopUpRatings, SubmitsAndTheFeedbackForm) {
         if (c.opened) {
             EXPECT_TRUE(log.Contains(c.opened)) << c.opened;
         }
+        // The mail's own line names the address only: the subject stays out of the log.
+        int mailLines = 0;
+        for (const auto& line : log.lines())
+            if (line.text.starts_with("Send email: ")) {
+                ++mailLines;
+                EXPECT_EQ(line.text, "Send email: mailto:help@example.org");
+            }
+        EXPECT_EQ(mailLines, way == "send" ? 1 : 0);
         engine::Prefs::Shared().DeleteAll();
     }
 }

@@ -1,3 +1,4 @@
+#include "foundation/oxbe/date_time.h"
 #include "shell/daily_reward.h"
 #include "shell/panels/daily_reward_popup.h"
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 using SysClock = std::chrono::system_clock;
@@ -16,14 +18,8 @@ using SysClock = std::chrono::system_clock;
 namespace {
 
 std::tm Fields(int y, int mo, int d, int h, int mi, int s) {
-    std::tm t{};
-    t.tm_year = y - 1900;
-    t.tm_mon = mo - 1;
-    t.tm_mday = d;
-    t.tm_hour = h;
-    t.tm_min = mi;
-    t.tm_sec = s;
-    t.tm_isdst = -1;
+    std::tm t = Oxbe::CalendarTime(y, mo, d, h, mi, s);
+    t.tm_isdst = -1; // local time: let the library decide summer time
     return t;
 }
 
@@ -156,6 +152,23 @@ TEST_F(DailyStore, TheTablesOwnClaimWaitsADayAndABadDateCountsAsNow) {
     engine::LogCapture log;
     EXPECT_EQ(table.DayReward(), -1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "counts as now"));
+}
+
+// A stored next day below the first is read as day 1, never handed out as it stands.
+TEST_F(DailyStore, AStoredDayBelowTheFirstReadsAsDayOne) {
+    for (const int stored : {0, -1, -7, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(stored);
+        prefs.DeleteAll();
+        QuovDailyRewardDataSystem table;
+        table.DailyRewardsDatas = Days(1, 3);
+        table.clock = [] { return Utc(2026, 3, 7, 10, 0, 0); };
+        prefs.SetInt("DailyReward", stored);
+        engine::LogCapture log;
+        EXPECT_EQ(table.DayReward(), 1);
+        EXPECT_EQ(prefs.GetInt("DailyReward"), 2);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "below the first"));
+        EXPECT_EQ(table.DayReward(), -1) << "the next day still waits its day";
+    }
 }
 
 TEST_F(DailyStore, RewardsAreLookedUpByTheirDay) {
@@ -309,6 +322,12 @@ TEST_F(DailyRewardShell, OldMinuteStampsCountOncePerDayAndResetKeepsOtherSetting
     daily->CountOpening();
     EXPECT_EQ(daily->OpenGameCount(), 5);
     EXPECT_EQ(daily->OldDayOpenGame(), "2026-03-08 00:01");
+
+    // A count at the top of its range is kept, not wrapped round to a negative one.
+    engine::Prefs::Shared().SetInt("OldDayOpenGameCount", std::numeric_limits<int>::max());
+    now = Local(2026, 3, 9, 0, 1);
+    daily->CountOpening();
+    EXPECT_EQ(daily->OpenGameCount(), std::numeric_limits<int>::max());
 
     engine::Prefs::Shared().SetInt("RatingsSubmit", 1);
     daily->ResetData();

@@ -135,7 +135,7 @@ void BuildArena(engine::World& world, engine::Object& root, const GhostAttackCon
     Block(world, *floor, "Tiles", mesh, glm::vec3(0.0f), glm::vec3(1.0f), glm::vec4(1.0f));
     games::OnFloorLayer(*floor);
 
-    // Walls in short pieces, so the depth sort orders each against the tiles near it.
+    // Walls in short lengths, so the depth sort orders each against the tiles near it.
     const float t = 0.25f;
     engine::Object* walls = world.CreateObject("Walls", &root);
     auto wall = [&](glm::vec3 centre, glm::vec3 size) {

@@ -2,11 +2,10 @@
 
 #include "games/ball/bowling/bowling_input.h"
 #include "games/ball/bowling/bowling_player.h"
+#include "games/common/match_hold.h"
 
 #include "engine/core/object.h"
 #include "engine/core/time.h"
-
-#include <algorithm>
 
 namespace Brimo {
 
@@ -26,10 +25,7 @@ void KingController::Start() {
     engine::Object* p2 = Player2Input.get();
     engine::Object* com = ComInput.get();
     if (MatchLink::PvsP()) {
-        if (p2)
-            p2->SetActive(true);
-        if (com)
-            com->SetActive(false);
+        games::ShowRivalInput(p2, com, true);
         isCom = false;
         return;
     }
@@ -37,13 +33,11 @@ void KingController::Start() {
     const int level = static_cast<int>(MatchLink::Level());
     if (level >= 0 && level <= 2)
         difficulty = level;
-    if (p2)
-        p2->SetActive(false);
     if (com) {
         if (auto* bot = com->GetComponent<BowlingBot>())
             bot->SetBot(difficulty);
-        com->SetActive(true);
     }
+    games::ShowRivalInput(p2, com, false);
     isCom = true;
 }
 
@@ -67,10 +61,8 @@ engine::Routine KingController::CheckAfterWait() {
 void KingController::UpdateScore(bool isRedPlayer, int score) {
     if (match_.Ended())
         return;
-    int& total = isRedPlayer ? redPlayerScore : bluePlayerScore;
-    total = std::clamp(total + score, 0, maxScore);
-    MatchLink::ReportScore(isRedPlayer ? GamePlayer::P1 : GamePlayer::P2, total,
-                           MatchLink::NotiType::NoScore, false, 1);
+    games::AddWithinTarget(isRedPlayer ? redPlayerScore : bluePlayerScore, score, maxScore,
+                           isRedPlayer);
     CheckWinLose();
 }
 

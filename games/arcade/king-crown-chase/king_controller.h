@@ -2,7 +2,7 @@
 // The crown chase's match adapter: the count, the blue stick or the bowling bot
 // that still stands in for the rival, the totals held within the target (50, 25
 // in the shorter match) and the end once a side reaches it. Play runs at 1.5x.
-// No template starts it: the pieces of this game wait for a field to join them.
+// No template starts it: this game's components wait for a field to join them.
 #include "shell/framework/match_link.h"
 
 #include "foundation/utils/singleton.h"

@@ -7,12 +7,7 @@
 #include "engine/physics2d/rigidbody2d.h"
 
 void KingHead::Start() {
-    if (auto* body = GetComponent<engine::Rigidbody2D>())
-        rb = body->handleAs<engine::Rigidbody2D>();
-    const glm::vec3 p = transform().position();
-    const glm::vec3 up = transform().up();
-    defaultPos = {p.x, p.y};
-    defaultUp = {up.x, up.y};
+    arcade::TakeStartPose(*this, rb, defaultPos, defaultUp);
     SetPlay();
 }
 

@@ -3,6 +3,7 @@
 #include "games/arcade/shared/spin_war_input.h"
 #include "games/arcade/shared/up_axis.h"
 
+#include "engine/core/component.h"
 #include "engine/core/time.h"
 #include "engine/physics2d/rigidbody2d.h"
 
@@ -22,6 +23,16 @@ void EaseUpToStick(engine::Transform& t, SpinWarInput* input, float turnRate) {
         return;
     const glm::vec3 v = input->GetValueJoystick();
     EaseUpAxis(t, {v.x, v.y}, std::clamp(engine::Time::deltaTime() * turnRate, 0.0f, 1.0f));
+}
+
+void TakeStartPose(engine::Component& head, engine::Handle<engine::Rigidbody2D>& body,
+                   glm::vec2& pos, glm::vec2& up) {
+    if (auto* rb = head.GetComponent<engine::Rigidbody2D>())
+        body = rb->handleAs<engine::Rigidbody2D>();
+    const glm::vec3 p = head.transform().position();
+    const glm::vec3 u = head.transform().up();
+    pos = {p.x, p.y};
+    up = {u.x, u.y};
 }
 
 } // namespace arcade

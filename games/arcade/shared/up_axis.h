@@ -1,7 +1,7 @@
 #pragma once
-// Turning a 2D piece so its up axis points along a direction in the x-y plane.
-// A direction too short to have one (a centred stick) leaves the piece as it is,
-// and the turn stays about z, so a piece pointed straight down is never flipped.
+// Turning a 2D object so its up axis points along a direction in the x-y plane.
+// A direction too short to have one (a centred stick) leaves the object as it is,
+// and the turn stays about z, so an object pointed straight down is never flipped.
 #include "engine/core/transform.h"
 
 #include <glm/vec2.hpp>

@@ -42,12 +42,7 @@ void PlayEffect(const engine::Handle<engine::ParticleSystem>& effect, glm::vec3 
 } // namespace
 
 void SnakesHead::Start() {
-    if (auto* body = GetComponent<engine::Rigidbody2D>())
-        rb = body->handleAs<engine::Rigidbody2D>();
-    const glm::vec3 p = transform().position();
-    const glm::vec3 up = transform().up();
-    defaultPos = {p.x, p.y};
-    defaultUp = {up.x, up.y};
+    arcade::TakeStartPose(*this, rb, defaultPos, defaultUp);
     SetPlay();
 }
 

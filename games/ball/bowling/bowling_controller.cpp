@@ -3,11 +3,10 @@
 #include "games/ball/bowling/bowling_camera_turn.h"
 #include "games/ball/bowling/bowling_input.h"
 #include "games/ball/bowling/bowling_player.h"
+#include "games/common/match_hold.h"
 
 #include "engine/core/object.h"
 #include "engine/core/time.h"
-
-#include <algorithm>
 
 namespace Brimo {
 
@@ -27,20 +26,14 @@ void BowlingController::Start() {
     engine::Object* p2 = Player2Input.get();
     engine::Object* com = ComInput.get();
     if (MatchLink::PvsP()) {
-        if (p2)
-            p2->SetActive(true);
-        if (com)
-            com->SetActive(false);
+        games::ShowRivalInput(p2, com, true);
         isCom = false;
         return;
     }
     difficulty = 2 - static_cast<int>(MatchLink::Level());
-    if (p2)
-        p2->SetActive(false);
     if (BowlingBot* bot = Bot())
         bot->SetBot(difficulty);
-    if (com)
-        com->SetActive(true);
+    games::ShowRivalInput(p2, com, false);
     isCom = true;
 }
 
@@ -72,10 +65,8 @@ engine::Routine BowlingController::CheckBall() {
 void BowlingController::UpdateScore(bool isRedPlayer, int score) {
     if (match_.Ended())
         return;
-    int& total = isRedPlayer ? redPlayerScore : bluePlayerScore;
-    total = std::clamp(total + score, 0, maxScore);
-    MatchLink::ReportScore(isRedPlayer ? GamePlayer::P1 : GamePlayer::P2, total,
-                           MatchLink::NotiType::NoScore, false, 1);
+    games::AddWithinTarget(isRedPlayer ? redPlayerScore : bluePlayerScore, score, maxScore,
+                           isRedPlayer);
     if (isRedPlayer) {
         if (BowlingCameraTurn* turn = BowlingCameraTurn::Instance())
             turn->ChangeTurn();

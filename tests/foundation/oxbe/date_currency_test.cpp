@@ -12,16 +12,7 @@ namespace {
 
 using Oxbe::DateTime;
 
-std::tm Date(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    return t;
-}
+using Oxbe::CalendarTime;
 
 TEST(OxbeDateTime, SecondsSplitAndSumBothWays) {
     struct Case {
@@ -54,7 +45,7 @@ TEST(OxbeDateTime, NextDayAndText) {
     EXPECT_EQ(DateTime(0, 0, 0, 23, 59, 59).TimeUntilNextDay(), DateTime(0, 0, 0, 0, 0, 1));
     EXPECT_EQ(DateTime(0, 0, 0, 0, 0, 0).TimeUntilNextDay(), DateTime(0, 0, 0, 24, 0, 0));
     EXPECT_EQ(DateTime(0, 0, 0, 12, 30, 0).TimeUntilNextDay(), DateTime(0, 0, 0, 11, 30, 0));
-    DateTime march = Date(2024, 3, 5, 7, 8, 9);
+    DateTime march = CalendarTime(2024, 3, 5, 7, 8, 9);
     EXPECT_EQ(march.ToString(), "5/3/2024/7:8:9");
 }
 
@@ -66,15 +57,17 @@ TEST(OxbeDateTime, DayPassedComparesWholeDates) {
         const char* why;
     };
     const Case cases[] = {
-        {Date(2024, 3, 5, 7), Date(2024, 3, 5, 23), false, "same day, later hour"},
-        {Date(2024, 3, 5), Date(2024, 3, 6), true, "the next day"},
-        {Date(2024, 3, 5), Date(2024, 4, 1), true, "a later month, a smaller day"},
-        {Date(2023, 12, 31), Date(2024, 1, 1), true, "new year"},
-        {Date(2023, 6, 20), Date(2024, 3, 5), true, "an earlier year, a later month and day"},
-        {Date(2024, 3, 20), Date(2024, 4, 5), true, "a later month, an earlier day"},
-        {Date(2024, 3, 6), Date(2024, 3, 5), false, "tomorrow has not passed"},
-        {Date(2024, 4, 1), Date(2024, 3, 31), false, "next month, a smaller day"},
-        {Date(2025, 1, 1), Date(2024, 12, 31), false, "next year, smaller fields"},
+        {CalendarTime(2024, 3, 5, 7), CalendarTime(2024, 3, 5, 23), false, "same day, later hour"},
+        {CalendarTime(2024, 3, 5), CalendarTime(2024, 3, 6), true, "the next day"},
+        {CalendarTime(2024, 3, 5), CalendarTime(2024, 4, 1), true, "a later month, a smaller day"},
+        {CalendarTime(2023, 12, 31), CalendarTime(2024, 1, 1), true, "new year"},
+        {CalendarTime(2023, 6, 20), CalendarTime(2024, 3, 5), true,
+         "an earlier year, a later month and day"},
+        {CalendarTime(2024, 3, 20), CalendarTime(2024, 4, 5), true,
+         "a later month, an earlier day"},
+        {CalendarTime(2024, 3, 6), CalendarTime(2024, 3, 5), false, "tomorrow has not passed"},
+        {CalendarTime(2024, 4, 1), CalendarTime(2024, 3, 31), false, "next month, a smaller day"},
+        {CalendarTime(2025, 1, 1), CalendarTime(2024, 12, 31), false, "next year, smaller fields"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

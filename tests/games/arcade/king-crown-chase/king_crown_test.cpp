@@ -1,4 +1,4 @@
-// The crown chase pieces: the adapter's target and its end, the chaser's timed
+// The crown chase components: the adapter's target and its end, the chaser's timed
 // speed changes and stun, and the walkers' picks.
 #include "games/arcade/king-crown-chase/king_controller.h"
 #include "games/arcade/king-crown-chase/king_player.h"
