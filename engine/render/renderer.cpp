@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kMaxTextureSide = 16384;
 constexpr std::size_t kMaxInstances = 4096;
-constexpr std::size_t kMaxInstanceBytes = 32u << 20; // a rendered match stays under 150 MB
+constexpr std::size_t kMaxInstanceBytes = 24u << 20; // a rendered match stays under 150 MB
 // Instances larger than this are cut to the clip rectangle (and then depend on
 // their position).
 constexpr long kMaxFreeInstancePixels = 4L << 20;

@@ -13,7 +13,8 @@ gfx::SpriteId SpriteCache::Get(const gfx::ShapeDesc& desc, long frame) {
     }
     std::size_t before = renderer_.SpriteCount();
     gfx::SpriteId id = renderer_.CreateSprite(desc);
-    Entry e{id, frame, renderer_.SpriteCount() > before};
+    Entry e{id, frame, renderer_.SpriteCount() > before,
+            static_cast<long>(desc.width) * static_cast<long>(desc.height)};
     entries_[std::move(key)] = e;
     return id;
 }
@@ -35,7 +36,7 @@ gfx::SpriteId SpriteCache::Picture(const std::shared_ptr<const gfx::Image>& imag
     return id;
 }
 
-void SpriteCache::Trim(long frame, long maxAge, std::size_t keep) {
+void SpriteCache::Trim(long frame, long maxAge, std::size_t keep, long largeMaxAge) {
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         if (it->second.image.expired()) {
             if (renderer_.IsValid(it->second.id))
@@ -45,10 +46,11 @@ void SpriteCache::Trim(long frame, long maxAge, std::size_t keep) {
             ++it;
         }
     }
-    if (entries_.size() <= keep)
-        return;
+    const bool crowded = entries_.size() > keep;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame - it->second.lastUsed > maxAge) {
+        const long age = frame - it->second.lastUsed;
+        const bool large = it->second.pixels >= kLargePixels;
+        if ((crowded && age > maxAge) || (large && age > largeMaxAge)) {
             if (it->second.owned && renderer_.IsValid(it->second.id))
                 renderer_.DestroySprite(it->second.id);
             it = entries_.erase(it);

@@ -34,8 +34,12 @@ public:
     gfx::SpriteId Get(const gfx::ShapeDesc& desc, long frame);
     // A sprite of a picture, kept while the picture lives.
     gfx::SpriteId Picture(const std::shared_ptr<const gfx::Image>& image, long frame);
-    // Drops sprites not used for `maxAge` frames once more than `keep` exist.
-    void Trim(long frame, long maxAge = 300, std::size_t keep = 256);
+    // Drops sprites not used for `maxAge` frames once more than `keep` exist; a
+    // large one (a screen backdrop, a big card) goes once unused for
+    // `largeMaxAge` frames whatever the count, so a page left behind does not
+    // hold megabytes into the match that follows it.
+    void Trim(long frame, long maxAge = 300, std::size_t keep = 256, long largeMaxAge = 60);
+    static constexpr long kLargePixels = 256L * 256L;
     std::size_t size() const;
     gfx::Renderer& renderer() const { return renderer_; }
 
@@ -44,6 +48,7 @@ private:
         gfx::SpriteId id;
         long lastUsed = 0;
         bool owned = false; // made by this cache (not shared with another user)
+        long pixels = 0;
     };
     struct PictureEntry {
         std::weak_ptr<const gfx::Image> image;

@@ -1,5 +1,6 @@
 #include "engine/render/render_fixture.h"
 #include "engine/render/text.h"
+#include "engine/ui/draw_context.h"
 #include "ui_fixture.h"
 
 #include <filesystem>
@@ -110,6 +111,38 @@ TEST_F(DrawTest, ShapeSpritesAreSharedAndPicturesShow) {
     EXPECT_EQ(renderer->SpriteCount() - before, 2u); // the rounded-rect slice and the picture
     gfx::Image px = renderer->ReadPixels();
     EXPECT_TRUE(ColourNear(Probe(px, *renderer, {540, 1560}), {1, 0, 1, 1}));
+}
+
+// Sprites the interface stops drawing: small ones stay until there are many,
+// large ones are let go once unused for a while, and a drawn one stays.
+TEST(SpriteCacheTrim, ALargeSpriteLeftUnusedIsLetGoWhateverTheCount) {
+    auto renderer = gfx::testing::Offscreen(64, 64, {64, 64});
+    ASSERT_TRUE(renderer);
+    SpriteCache cache(*renderer);
+    auto shape = [](int w, int h, float corner) {
+        gfx::ShapeDesc d;
+        d.kind = gfx::ShapeKind::RoundedRect;
+        d.width = w;
+        d.height = h;
+        d.cornerRadius = corner;
+        return d;
+    };
+    const gfx::ShapeDesc small = shape(64, 64, 8), large = shape(1024, 600, 40),
+                         drawn = shape(900, 900, 30);
+    cache.Get(small, 0);
+    cache.Get(large, 0);
+    cache.Get(drawn, 0);
+    const std::size_t sprites = renderer->SpriteCount();
+    cache.Trim(50); // not old enough yet
+    EXPECT_EQ(cache.size(), 3u);
+    cache.Get(drawn, 60);
+    cache.Trim(100);
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_EQ(renderer->SpriteCount(), sprites - 1);
+    // The small one and the one still drawn come back without a new sprite.
+    cache.Get(small, 101);
+    cache.Get(drawn, 101);
+    EXPECT_EQ(renderer->SpriteCount(), sprites - 1);
 }
 
 } // namespace
