@@ -14,7 +14,7 @@ namespace Brimo::look {
 
 inline constexpr glm::vec4 kBackTop{0.13f, 0.15f, 0.30f, 1.0f};
 inline constexpr glm::vec4 kBackBottom{0.05f, 0.06f, 0.13f, 1.0f};
-inline constexpr glm::vec4 kCard{0.15f, 0.17f, 0.29f, 0.98f};
+inline constexpr glm::vec4 kCard{0.15f, 0.17f, 0.29f, 1.0f};
 inline constexpr glm::vec4 kBar{0.09f, 0.10f, 0.19f, 0.96f};
 inline constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.62f};
 inline constexpr glm::vec4 kGold{1.0f, 0.78f, 0.20f, 1.0f};
