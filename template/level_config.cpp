@@ -10,7 +10,7 @@ using engine::Bounds;
 
 constexpr const char* kRecordName = "LevelTemplate";
 
-// A level's goal needs its pieces: a level that could never be won is left out.
+// A level's goal needs its props: a level that could never be won is left out.
 std::string WhyUnplayable(const LevelSpec& l) {
     switch (l.goal) {
     case GameMode::Main:
@@ -82,7 +82,7 @@ LevelTemplateConfig LevelTemplateConfig::FromRecord(const engine::RecordReader& 
     r.FloatFields(Bounds::AtLeast(0), "goldExtendedDelay", c.goldExtendedDelay, "goldInitialDelay",
                   c.goldInitialDelay);
     r.Float("cameraPitch", c.cameraPitch, Bounds::Between(0, 90));
-    r.Int("goldPerPiece", c.goldPerPiece, 0, 100);
+    r.Int("goldPerProp", c.goldPerProp, 0, 100);
     r.Texts("singleStreaks", c.singleStreaks);
     r.Text("doubleStreak", c.doubleStreak);
     r.Text("multiKill", c.multiKill);

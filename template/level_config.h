@@ -27,7 +27,7 @@ enum class GameMode {
 
 const char* ToString(GameMode mode);
 
-// One authored level: its goal, its limit and where its pieces stand on the ground
+// One authored level: its goal, its limit and where its props stand on the ground
 // plane (x, z).
 struct LevelSpec {
     GameMode goal = GameMode::Fire;
@@ -61,7 +61,7 @@ struct LevelTemplateConfig {
     float heroRotationSpeed = 3;
     float touchRadius = 0.9f;
     float goldRadius = 2;
-    int goldPerPiece = 5;
+    int goldPerProp = 5;
     float goldExtendedDelay = 0.05f;
     float goldInitialDelay = 0.3f;
     // Look.

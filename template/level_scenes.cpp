@@ -5,8 +5,8 @@
 #include "template/gold.h"
 #include "template/in_game_ui_stack.h"
 #include "template/level_loading.h"
-#include "template/level_pieces.h"
 #include "template/level_progress.h"
+#include "template/level_props.h"
 #include "template/level_screens.h"
 #include "template/movement_controller.h"
 
@@ -35,7 +35,7 @@ namespace ui = engine::ui;
 using engine::Meshes;
 
 // ---- types
-constexpr float kPieceHeight = 0.8f;
+constexpr float kPropHeight = 0.8f;
 
 template <class T> engine::Handle<T> H(T* c) {
     return c ? c->template handleAs<T>() : engine::Handle<T>();
@@ -319,36 +319,35 @@ MovementController* BuildLevelWorld(engine::World& world, const LevelTemplateCon
     move->rotationSpeed = c.heroRotationSpeed;
     move->rigidBody = H(body);
 
-    auto piece = [&](LevelPiece::Kind kind, glm::vec2 at, const char* name,
-                     std::shared_ptr<const engine::gfx::Mesh> mesh, glm::vec3 scale,
-                     glm::vec4 colour) {
+    auto prop = [&](LevelProp::Kind kind, glm::vec2 at, const char* name,
+                    std::shared_ptr<const engine::gfx::Mesh> mesh, glm::vec3 scale,
+                    glm::vec4 colour) {
         engine::Object* o = world.CreateObject(name, field);
         o->transform().setLocalPosition({at.x, 0.0f, at.y});
         Mesh(world, *o, "Look", std::move(mesh), {0.0f, scale.y / 2, 0.0f}, scale, colour);
-        auto* p = o->AddComponent<LevelPiece>();
+        auto* p = o->AddComponent<LevelProp>();
         p->kind = kind;
         p->reach = c.touchRadius;
-        p->gold = c.goldPerPiece;
+        p->gold = c.goldPerProp;
         p->goldExtendedDelay = c.goldExtendedDelay;
         p->goldInitialDelay = c.goldInitialDelay;
         p->hero = hero->handle();
     };
     for (glm::vec2 at : level.crew)
-        piece(LevelPiece::Kind::Crew, at, "Crew", Meshes::Capsule(), {0.7f, 0.55f, 0.7f},
-              c.crewColour);
+        prop(LevelProp::Kind::Crew, at, "Crew", Meshes::Capsule(), {0.7f, 0.55f, 0.7f},
+             c.crewColour);
     for (glm::vec2 at : level.fires)
-        piece(LevelPiece::Kind::Fire, at, "Fire", Meshes::Sphere(), {0.8f, kPieceHeight, 0.8f},
-              c.fire);
+        prop(LevelProp::Kind::Fire, at, "Fire", Meshes::Sphere(), {0.8f, kPropHeight, 0.8f},
+             c.fire);
     for (glm::vec2 at : level.hazards)
-        piece(LevelPiece::Kind::Hazard, at, "Hazard", Meshes::Cylinder(), {1.4f, 0.12f, 1.4f},
-              c.hazard);
+        prop(LevelProp::Kind::Hazard, at, "Hazard", Meshes::Cylinder(), {1.4f, 0.12f, 1.4f},
+             c.hazard);
     for (glm::vec2 at : level.keys)
-        piece(LevelPiece::Kind::Key, at, "Key", Meshes::Box(), {0.3f, 0.3f, 0.6f}, c.key);
+        prop(LevelProp::Kind::Key, at, "Key", Meshes::Box(), {0.3f, 0.3f, 0.6f}, c.key);
     for (glm::vec2 at : level.chests)
-        piece(LevelPiece::Kind::Chest, at, "Chest", Meshes::Box(), {1.0f, 0.7f, 0.7f}, c.chest);
+        prop(LevelProp::Kind::Chest, at, "Chest", Meshes::Box(), {1.0f, 0.7f, 0.7f}, c.chest);
     for (glm::vec2 at : level.valves)
-        piece(LevelPiece::Kind::Valve, at, "Valve", Meshes::Cylinder(), {0.6f, 0.3f, 0.6f},
-              c.valve);
+        prop(LevelProp::Kind::Valve, at, "Valve", Meshes::Cylinder(), {0.6f, 0.3f, 0.6f}, c.valve);
     auto* counts = field->AddComponent<LevelCounts>();
     counts->crew = static_cast<int>(level.crew.size());
     counts->fires = static_cast<int>(level.fires.size());

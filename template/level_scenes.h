@@ -1,7 +1,7 @@
 #pragma once
 // The template's scenes: "Loading", which opens the stored level, and one
 // "Level_<n>" scene per authored level with the controller, the canvas and its
-// screens, the hero, the level's pieces and the gold spawner. A refused record
+// screens, the hero, the level's props and the gold spawner. A refused record
 // still gives a "Loading" scene, which logs why and opens nothing.
 #include "template/level_config.h"
 

@@ -117,7 +117,7 @@ protected:
         holding_ = false;
     }
     // Steers the hero with the stick until it stands within `reach` of `at` (x, z).
-    // A piece stops the hero once it is touched, so `reach` is at least the touch.
+    // A prop stops the hero once it is touched, so `reach` is at least the touch.
     bool SteerTo(glm::vec2 at, float reach, float seconds) {
         const bool got = RunUntil(
             [&] {

@@ -34,7 +34,7 @@ TEST_F(LevelWorld, TheFirstLevelDrawsItsHomeAndPlayScreens) {
         const std::string bytes((std::istreambuf_iterator<char>(in)), {});
         const engine::gfx::Image img = engine::gfx::DecodePng(bytes, p.string());
         ASSERT_EQ(img.width, rs.screenshotSize.x);
-        // Not one flat colour: the ground, the pieces and the labels are drawn.
+        // Not one flat colour: the ground, the props and the labels are drawn.
         std::set<std::uint32_t> colours;
         for (int y = 0; y < img.height; y += 16)
             for (int x = 0; x < img.width; x += 16) {

@@ -1,6 +1,6 @@
 #include "games/arcade/battle-snake/battle_snake_game.h"
 
-#include "games/arcade/battle-snake/battle_snake_pieces.h"
+#include "games/arcade/battle-snake/battle_snake_cubes_guns.h"
 #include "games/arcade/battle-snake/battle_snake_snake.h"
 #include "games/board/shared/board_refusal.h"
 #include "games/party/shared/duel_look.h"
@@ -29,7 +29,7 @@ namespace {
 constexpr const char* kGame = "BattleSnake";
 constexpr const char* kObstacleTag = "Obstacle";
 
-// ---- set-up: one level's pieces, built from its record
+// ---- set-up: one level's cubes and obstacles, built from its record
 BattleSnake_Cube* BuildCube(engine::World& world, engine::Object& parent,
                             const BattleSnakeLevelData::Cube& data, const BattleSnakeConfig& c,
                             const std::vector<glm::vec4>& materials) {

@@ -1,7 +1,7 @@
 #include "games/arcade/battle-snake/battle_snake_snake.h"
 
+#include "games/arcade/battle-snake/battle_snake_cubes_guns.h"
 #include "games/arcade/battle-snake/battle_snake_game.h"
-#include "games/arcade/battle-snake/battle_snake_pieces.h"
 #include "games/arcade/paint-the-floor/floating_joystick.h"
 
 #include "engine/core/object.h"

@@ -1,8 +1,8 @@
 #include "games/arcade/battle-snake/register.h"
 
 #include "games/arcade/battle-snake/battle_snake_config.h"
+#include "games/arcade/battle-snake/battle_snake_cubes_guns.h"
 #include "games/arcade/battle-snake/battle_snake_game.h"
-#include "games/arcade/battle-snake/battle_snake_pieces.h"
 #include "games/arcade/battle-snake/battle_snake_snake.h"
 #include "games/arcade/paint-the-floor/floating_joystick.h"
 #include "games/board/shared/board_refusal.h"

@@ -8,8 +8,8 @@
 #include "games/match_fixture.h"
 
 #include "games/arcade/battle-snake/battle_snake_config.h"
+#include "games/arcade/battle-snake/battle_snake_cubes_guns.h"
 #include "games/arcade/battle-snake/battle_snake_game.h"
-#include "games/arcade/battle-snake/battle_snake_pieces.h"
 #include "games/arcade/battle-snake/battle_snake_snake.h"
 #include "games/arcade/battle-snake/register.h"
 

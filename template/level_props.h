@@ -1,5 +1,5 @@
 #pragma once
-// The pieces of the template's sample levels, which the controller expects from
+// The props of the template's sample levels, which the controller expects from
 // the level and the template does not define: crew the hero knocks over, fires it
 // puts out, a key and a chest, a valve and hazards. Each acts when the hero comes
 // within reach during play, and the crew, fires and chest throw gold.
@@ -7,7 +7,7 @@
 
 namespace Brimo {
 
-class LevelPiece : public engine::Component {
+class LevelProp : public engine::Component {
 public:
     enum class Kind { Crew, Fire, Key, Chest, Valve, Hazard };
 

@@ -1,4 +1,4 @@
-#include "games/arcade/battle-snake/battle_snake_pieces.h"
+#include "games/arcade/battle-snake/battle_snake_cubes_guns.h"
 
 #include "games/arcade/battle-snake/battle_snake_config.h"
 #include "games/arcade/battle-snake/battle_snake_game.h"

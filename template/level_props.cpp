@@ -1,4 +1,4 @@
-#include "template/level_pieces.h"
+#include "template/level_props.h"
 
 #include "template/game_canvas.h"
 #include "template/game_controller.h"
@@ -15,7 +15,7 @@ void LevelCounts::Start() {
     }
 }
 
-void LevelPiece::FixedUpdate() {
+void LevelProp::FixedUpdate() {
     engine::Object* h = hero.get();
     if (used_ || !h)
         return;
@@ -25,7 +25,7 @@ void LevelPiece::FixedUpdate() {
         Touch();
 }
 
-bool LevelPiece::Touch() {
+bool LevelProp::Touch() {
     GameController* c = GameController::Instance();
     if (used_ || !c || !c->TimerStarted() || c->GameEnded())
         return false;
