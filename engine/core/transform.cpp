@@ -101,7 +101,13 @@ glm::vec3 Transform::TransformPoint(glm::vec3 p) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 p) const {
-    return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(p, 1.0f));
+    // Kept while nothing on the way up moved: bodies write their children's
+    // positions back through it every step.
+    if (const std::uint64_t now = stamp(); worldInvEpoch_ != now) {
+        worldInv_ = glm::inverse(localToWorld());
+        worldInvEpoch_ = now;
+    }
+    return glm::vec3(worldInv_ * glm::vec4(p, 1.0f));
 }
 
 void Transform::LookAt(glm::vec3 target, glm::vec3 worldUp) {

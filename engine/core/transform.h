@@ -100,6 +100,8 @@ private:
     glm::vec3 scale_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable std::uint64_t worldEpoch_ = 0;
+    mutable glm::mat4 worldInv_{1.0f};
+    mutable std::uint64_t worldInvEpoch_ = 0;
     mutable glm::quat worldRot_{1, 0, 0, 0};
     mutable std::uint64_t worldRotEpoch_ = 0;
 };

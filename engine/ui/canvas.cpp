@@ -76,10 +76,17 @@ float CanvasScaler::ScaleFor(glm::vec2 screen) const {
         Log::Warning("CanvasScaler: reference resolution and screen must be positive, using 1");
         return 1.0f;
     }
+    if (screen == memoScreen_ && referenceResolution == memoReference_ &&
+        matchWidthOrHeight == memoMatch_)
+        return memoScale_;
     float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     float logW = std::log2(screen.x / referenceResolution.x);
     float logH = std::log2(screen.y / referenceResolution.y);
-    return std::exp2(logW + (logH - logW) * match);
+    memoScreen_ = screen;
+    memoReference_ = referenceResolution;
+    memoMatch_ = matchWidthOrHeight;
+    memoScale_ = std::exp2(logW + (logH - logW) * match);
+    return memoScale_;
 }
 
 GroupState GroupStateOf(const Object& obj) {

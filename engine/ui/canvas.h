@@ -51,6 +51,12 @@ public:
 
     // Screen pixels per canvas unit on a screen of `screen` pixels.
     float ScaleFor(glm::vec2 screen) const;
+
+private:
+    // The last screen and settings a scale with screen size was computed for:
+    // the canvas asks every frame and they rarely change.
+    mutable glm::vec2 memoScreen_{-1.0f}, memoReference_{0.0f};
+    mutable float memoMatch_ = 0.0f, memoScale_ = 1.0f;
 };
 
 // Fades and disables a subtree: alpha multiplies every graphic below, interactable

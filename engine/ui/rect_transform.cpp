@@ -84,7 +84,10 @@ glm::vec2 RectTransform::PivotIn(const Rect& p) const {
 glm::mat3 RectTransform::LocalMatrixIn(const Rect& p) const {
     const Transform& t = transform();
     glm::vec3 s = t.localScale();
-    float angle = Transform::ToEuler(t.localRotation()).z;
+    // Most interface transforms are never turned: no Euler conversion for them.
+    const glm::quat q = t.localRotation();
+    const bool still = q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w != 0.0f;
+    const float angle = still ? 0.0f : Transform::ToEuler(q).z;
     glm::mat3 m = Translate(PivotIn(p));
     if (angle != 0.0f)
         m = m * Rotate(angle);

@@ -41,6 +41,7 @@ struct DrawList {
     int order = 0;
     int seq = 0;
     std::vector<Item> items;
+    std::size_t root = 0; // the root canvas whose walk made it
 };
 
 struct PointerState {
@@ -136,6 +137,10 @@ struct UiSystem::Impl {
         std::size_t node = 0;
         std::vector<ContentSizeFitter*> fitters; // in the order RebuildLayout runs them
         std::vector<LayoutGroup*> groups;
+        // Its tree's nodes are [nodeBegin, nodeEnd) and its values
+        // [sigBegin, sigEnd) of the signature: a change there rebuilds its lists alone.
+        std::size_t nodeBegin = 0, nodeEnd = 0, sigBegin = 0, sigEnd = 0;
+        bool stale = false; // transforms synced since its lists were built
     };
 
     std::vector<Handle<Canvas>> canvases;
@@ -161,7 +166,10 @@ struct UiSystem::Impl {
     std::vector<float> signature, scratch;
     std::size_t signatureSize = 0;
     std::size_t builds = 0;
-    bool stale = false; // transforms synced since the lists were built
+    std::size_t walking = 0; // the root whose lists Visit is making
+    std::vector<char> redo;  // per root, scratch for Refresh
+    // The trees were snapshot anew without lists: the old lists' roots are gone.
+    bool listsOutdated = false;
 
     static bool On(const Object* o) { return o->activeSelf() && !o->destroyed(); }
 
@@ -230,11 +238,17 @@ struct UiSystem::Impl {
             r.canvas = const_cast<Canvas*>(c);
             r.rt = &r.canvas->rectTransform();
             r.scaler = r.canvas->GetComponent<CanvasScaler>();
+            r.nodeBegin = nodes.size();
             r.node = Record(r.canvas->object(), r);
+            r.nodeEnd = nodes.size();
             roots.push_back(std::move(r));
         }
         signatureSize = 0;
-        Walk([this](auto... v) { signatureSize += sizeof...(v); });
+        for (Root& r : roots) {
+            r.sigBegin = signatureSize;
+            WalkRoot(r, [this](auto... v) { signatureSize += sizeof...(v); });
+            r.sigEnd = signatureSize;
+        }
         built = true;
         SeeStructure();
     }
@@ -306,12 +320,17 @@ struct UiSystem::Impl {
     // `signatureSize`, counted at the snapshot).
     void Capture(std::vector<float>& out) const {
         out.resize(signatureSize);
-        float* p = out.data();
-        Walk([&p](auto... v) { ((*p++ = static_cast<float>(v)), ...); });
+        for (const Root& r : roots)
+            CaptureRoot(r, out);
     }
 
-    template <class Put> void Walk(Put&& put) const {
-        for (const Root& r : roots) {
+    void CaptureRoot(const Root& r, std::vector<float>& out) const {
+        float* p = out.data() + r.sigBegin;
+        WalkRoot(r, [&p](auto... v) { ((*p++ = static_cast<float>(v)), ...); });
+    }
+
+    template <class Put> void WalkRoot(const Root& r, Put&& put) const {
+        {
             // A root canvas's rect and matrix follow from its pivot, the screen and
             // its scaler's settings alone (whether it is still a root is checked
             // with the structure).
@@ -326,7 +345,8 @@ struct UiSystem::Impl {
                 put(r.canvas->sortingOrder, rt.pivot.x, rt.pivot.y, size.x, size.y, 0, 0, 0, 0, 0,
                     0);
         }
-        for (const Node& n : nodes) {
+        for (std::size_t i = r.nodeBegin; i < r.nodeEnd; ++i) {
+            const Node& n = nodes[i];
             if (RectTransform* rt = n.rt) {
                 const Transform& t = rt->transform();
                 glm::vec3 p = t.localPosition(), sc = t.localScale();
@@ -364,7 +384,7 @@ struct UiSystem::Impl {
             if (!c->enabled())
                 return;
             if (c->overrideSorting) {
-                lists.push_back({c->sortingOrder, seq++, {}});
+                lists.push_back({c->sortingOrder, seq++, {}, walking});
                 list = lists.size() - 1;
             }
         }
@@ -406,21 +426,43 @@ struct UiSystem::Impl {
         }
     }
 
-    void BuildLists() {
-        lists.clear();
-        seq = 0;
-        for (const Root& r : roots) {
-            RectTransform& rt = r.canvas->rectTransform();
-            lists.push_back({r.canvas->sortingOrder, seq++, {}});
-            Visit(r.node, rt.rect(), rt.LocalToScreen(), 1.0f, true, std::nullopt,
-                  lists.size() - 1);
-        }
+    // Root i's lists; their sequence numbers start at i's own base, so sorting
+    // lists made at different times orders them as one walk of all roots would.
+    void VisitRoot(std::size_t i) {
+        Root& r = roots[i];
+        RectTransform& rt = r.canvas->rectTransform();
+        walking = i;
+        seq = static_cast<int>(i << 20);
+        lists.push_back({r.canvas->sortingOrder, seq++, {}, i});
+        Visit(r.node, rt.rect(), rt.LocalToScreen(), 1.0f, true, std::nullopt, lists.size() - 1);
+        // The walk laid transforms out: the signature holds what it left.
+        CaptureRoot(r, signature);
+        r.stale = false;
+    }
+
+    void SortLists() {
         std::stable_sort(lists.begin(), lists.end(), [](const DrawList& a, const DrawList& b) {
             return a.order != b.order ? a.order < b.order : a.seq < b.seq;
         });
-        Capture(signature);
-        stale = false;
         ++builds;
+    }
+
+    void BuildLists() {
+        listsOutdated = false;
+        lists.clear();
+        signature.resize(signatureSize);
+        for (std::size_t i = 0; i < roots.size(); ++i)
+            VisitRoot(i);
+        SortLists();
+    }
+
+    // New lists for the roots marked in `which`, the others' kept.
+    void BuildListsOf(const std::vector<char>& which) {
+        std::erase_if(lists, [&which](const DrawList& l) { return which[l.root] != 0; });
+        for (std::size_t i = 0; i < roots.size(); ++i)
+            if (which[i])
+                VisitRoot(i);
+        SortLists();
     }
 
     // What the lists' walk does to transforms, without building lists: rect
@@ -439,11 +481,17 @@ struct UiSystem::Impl {
         }
     }
 
+    void SyncRoot(Root& r) {
+        Sync(r.node, r.canvas->rectTransform().rect());
+        CaptureRoot(r, signature);
+        r.stale = true;
+    }
+
     void SyncOnly() {
-        for (const Root& r : roots)
-            Sync(r.node, r.canvas->rectTransform().rect());
-        Capture(signature);
-        stale = true;
+        listsOutdated = true;
+        signature.resize(signatureSize);
+        for (Root& r : roots)
+            SyncRoot(r);
     }
 
     // Lays the canvases out and brings the lists up to date: a new snapshot when
@@ -462,15 +510,26 @@ struct UiSystem::Impl {
         }
         ApplyLayout();
         Capture(scratch);
-        // memcmp must not see the null data of two empty captures.
-        if (scratch.size() == signature.size() &&
-            (scratch.empty() ||
-             std::memcmp(scratch.data(), signature.data(), scratch.size() * sizeof(float)) == 0)) {
-            if (needLists && stale)
-                BuildLists();
+        if (needLists && listsOutdated) {
+            BuildLists();
             return;
         }
-        needLists ? BuildLists() : SyncOnly();
+        // Only the roots whose values moved are walked again (and, when lists
+        // are wanted, those synced without lists since their last build).
+        redo.assign(roots.size(), 0);
+        bool any = false;
+        for (std::size_t i = 0; i < roots.size(); ++i) {
+            const Root& r = roots[i];
+            const bool moved =
+                std::memcmp(scratch.data() + r.sigBegin, signature.data() + r.sigBegin,
+                            (r.sigEnd - r.sigBegin) * sizeof(float)) != 0;
+            redo[i] = moved || (needLists && r.stale);
+            if (redo[i] && !needLists)
+                SyncRoot(roots[i]);
+            any = any || redo[i];
+        }
+        if (any && needLists)
+            BuildListsOf(redo);
     }
 
     void RaycastInto(glm::vec2 p, std::vector<Object*>* all, Object** first) {

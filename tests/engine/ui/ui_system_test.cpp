@@ -144,6 +144,55 @@ TEST_F(ListsTest, EachKindOfChangeRebuildsAndHitsMatchAFullBuild) {
     }
 }
 
+// Roots drawn under, beside and over the first one, one with a nested canvas
+// sorted under everything: a change under a single root rebuilds that root's
+// lists alone, which must land among the others' in the order of a full build.
+TEST_F(ListsTest, AChangeUnderOneOfSeveralRootsKeepsTheOrderOfAFullBuild) {
+    Canvas* under = MakeCanvas(world, "Under", -1);
+    RectTransform* low = Box(under, "low", {540, 960}, {900, 900});
+    low->object().AddComponent<Image>();
+    // The same order as the first root: made later, so drawn over it.
+    Canvas* beside = MakeCanvas(world, "Beside", 0);
+    Box(beside, "level", {300, 500}, {400, 400})->object().AddComponent<Image>();
+    Canvas* over = MakeCanvas(world, "Over", 1);
+    RectTransform* high = Box(over, "high", {400, 700}, {300, 300});
+    high->object().AddComponent<Image>();
+    RectTransform* sunk = Box(over, "sunk", {600, 900}, {300, 300});
+    sunk->object().AddComponent<Image>();
+    Canvas* sunkCanvas = sunk->object().AddComponent<Canvas>();
+    sunkCanvas->overrideSorting = true;
+    sunkCanvas->sortingOrder = -2;
+    Frame(2);
+    Probe();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"root over moved", [&] { high->anchoredPosition += glm::vec2(200, 150); }},
+        {"root under moved",
+         [&] {
+             low->sizeDelta = {400, 1500};
+         }},
+        {"first root moved", [&] { a->anchoredPosition += glm::vec2(-100, 300); }},
+        {"nested order", [&] { sunkCanvas->sortingOrder = 3; }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        const auto before = Probe();
+        change();
+        Frame(); // headless: synced without lists
+        const auto now = Probe();
+        EXPECT_NE(now, before);
+        ui->SetDirty();
+        EXPECT_EQ(Probe(), now);
+        // And with fingers down, so the lists are rebuilt in the input phase.
+        Down({50, 50});
+        change();
+        Frame();
+        const auto held = Probe();
+        ui->SetDirty();
+        EXPECT_EQ(Probe(), held);
+        Up({50, 50});
+    }
+}
+
 // Between frames nothing else tells the lists that an object was queued for
 // destruction: a query right after must already miss it, as after the frame.
 TEST_F(ListsTest, AnObjectQueuedForDestructionIsMissedAtOnce) {
