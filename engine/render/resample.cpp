@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::gfx {
 namespace {
@@ -24,6 +29,19 @@ struct RgbaTexels {
     static int G(const std::uint8_t* q) { return q[1]; }
     static int B(const std::uint8_t* q) { return q[2]; }
     static int A(const std::uint8_t* q) { return q[3]; }
+#if defined(__SSE2__)
+    // r, g, b and 1 as floats.
+    static __m128 Channels(const std::uint8_t* q) {
+        std::int32_t bytes;
+        std::memcpy(&bytes, q, 4);
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i lanes =
+            _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero), zero);
+        const __m128 rgb =
+            _mm_and_ps(_mm_cvtepi32_ps(lanes), _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0)));
+        return _mm_or_ps(rgb, _mm_setr_ps(0, 0, 0, 1));
+    }
+#endif
 };
 struct AlphaTexels {
     const std::uint8_t* px;
@@ -35,6 +53,11 @@ struct AlphaTexels {
     static int G(const std::uint8_t*) { return 255; }
     static int B(const std::uint8_t*) { return 255; }
     static int A(const std::uint8_t* q) { return q[0]; }
+#if defined(__SSE2__)
+    static __m128 Channels(const std::uint8_t*) {
+        return _mm_setr_ps(255, 255, 255, 1);
+    }
+#endif
 };
 
 // The bilinear sample of four texels, weighed by alpha, under a coverage and a
@@ -43,6 +66,28 @@ template <class Texels>
 inline std::uint32_t Bilinear(const std::uint8_t* const q[4], float ax, float ay, float coverage,
                               const float k[4]) {
     const float w[4] = {(1 - ax) * (1 - ay), ax * (1 - ay), (1 - ax) * ay, ax * ay};
+#if defined(__SSE2__)
+    // The four channel sums side by side (r, g, b and the alpha weight), with
+    // the same products in the same order as the scalar sums: the same bits.
+    __m128 sum = _mm_setzero_ps();
+    float a = 0;
+    for (int i = 0; i < 4; ++i) {
+        const float wa = w[i] * Texels::A(q[i]);
+        sum = _mm_add_ps(sum, _mm_mul_ps(Texels::Channels(q[i]), _mm_set1_ps(wa)));
+        a += wa;
+    }
+    if (a * coverage < 0.5f)
+        return 0;
+    const float ia = 1.0f / a;
+    // r, g, b times 1 / a and the weight times the coverage, then the tint.
+    __m128 v = _mm_mul_ps(_mm_mul_ps(sum, _mm_setr_ps(ia, ia, ia, coverage)), _mm_loadu_ps(k));
+    v = _mm_add_ps(_mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(255.0f)),
+                   _mm_set1_ps(0.5f));
+    // Lanes b, g, r, a are the bytes of an ARGB pixel.
+    const __m128i c = _mm_cvttps_epi32(_mm_shuffle_ps(v, v, _MM_SHUFFLE(3, 0, 1, 2)));
+    const __m128i packed = _mm_packs_epi32(c, c);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed)));
+#else
     float r = 0, g = 0, b = 0, a = 0;
     for (int i = 0; i < 4; ++i) {
         const float wa = w[i] * Texels::A(q[i]);
@@ -55,6 +100,7 @@ inline std::uint32_t Bilinear(const std::uint8_t* const q[4], float ax, float ay
         return 0;
     const float ia = 1.0f / a;
     return Pack(r * ia * k[0], g * ia * k[1], b * ia * k[2], a * coverage * k[3]);
+#endif
 }
 
 // One axis of an upright map: the source coordinate of output pixel i is the
