@@ -18,6 +18,21 @@ std::uint8_t Byte(float v) {
         std::lround(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255.0f));
 }
 
+// std::floor and std::ceil, inline: without SSE4.1 those are library calls, two
+// for every row of every brush. Doubles of 2^52 and more are whole already.
+inline double Floor(double v) {
+    if (!(std::abs(v) < 4503599627370496.0))
+        return v;
+    const double t = static_cast<double>(static_cast<long long>(v));
+    return t > v ? t - 1 : t;
+}
+inline double Ceil(double v) {
+    if (!(std::abs(v) < 4503599627370496.0))
+        return v;
+    const double t = static_cast<double>(static_cast<long long>(v));
+    return t < v ? t + 1 : t;
+}
+
 // Columns [a, b] a brush row at `dy` covers, worked out in double; left as
 // they are where a step does not bound them.
 void RowEstimate(BrushShape shape, float dy, float radius, float ca, float sa, float cx, float ux,
@@ -45,7 +60,7 @@ void RowEstimate(BrushShape shape, float dy, float radius, float ca, float sa, f
         if (lo > hi)
             lo = hi = 0.5 * (lo + hi);
     }
-    const double fa = std::floor(lo / ux + cx - 0.5), fb = std::ceil(hi / ux + cx - 0.5);
+    const double fa = Floor(lo / ux + cx - 0.5), fb = Ceil(hi / ux + cx - 0.5);
     if (fa > a && fa < b)
         a = static_cast<int>(fa);
     if (fb < b && fb > a)
