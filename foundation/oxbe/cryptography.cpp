@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 
 namespace Oxbe {
 namespace {
@@ -21,12 +22,34 @@ struct CtxFree {
     void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
 };
 
+// Every record saved or loaded derives the key again from the same password
+// and salt (a thousand rounds each, and a save writes every record), so the
+// last derivation is kept.
+struct DerivedKey {
+    std::mutex lock;
+    std::string password, salt;
+    std::array<unsigned char, kKeySize> key{};
+    bool valid = false;
+};
+
 bool DeriveKey(const Cryptography::KeyMaterial& keys, std::array<unsigned char, kKeySize>& key) {
+    static DerivedKey last;
     std::string salt = Cryptography::AsciiBytes(keys.salt);
-    return PKCS5_PBKDF2_HMAC_SHA1(keys.password.data(), static_cast<int>(keys.password.size()),
-                                  reinterpret_cast<const unsigned char*>(salt.data()),
-                                  static_cast<int>(salt.size()), kIterations,
-                                  static_cast<int>(key.size()), key.data()) == 1;
+    const std::lock_guard<std::mutex> hold(last.lock);
+    if (last.valid && last.password == keys.password && last.salt == salt) {
+        key = last.key;
+        return true;
+    }
+    if (PKCS5_PBKDF2_HMAC_SHA1(keys.password.data(), static_cast<int>(keys.password.size()),
+                               reinterpret_cast<const unsigned char*>(salt.data()),
+                               static_cast<int>(salt.size()), kIterations,
+                               static_cast<int>(key.size()), key.data()) != 1)
+        return false;
+    last.password = keys.password;
+    last.salt = std::move(salt);
+    last.key = key;
+    last.valid = true;
+    return true;
 }
 
 // Runs AES-256-CBC without padding over whole blocks.

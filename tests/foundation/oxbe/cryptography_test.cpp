@@ -66,6 +66,19 @@ TEST(Cryptography, OtherKeyMaterialGivesOtherText) {
     ASSERT_TRUE(back); // CBC has no integrity check; the JSON reader refuses it
     EXPECT_NE(*back, R"({"coin0":3,"coin1":5})");
 
+    // The derived key is kept between calls: a password or salt of its own
+    // must still give its own text, and the first material its first text.
+    auto otherSalt = kKeys;
+    otherSalt.salt = "110011001100110011";
+    const std::string plain = R"({"coin0":3,"coin1":5})";
+    const auto withOther = Cryptography::Encrypt(plain, other);
+    const auto withOtherSalt = Cryptography::Encrypt(plain, otherSalt);
+    const auto again = Cryptography::Encrypt(plain, kKeys);
+    EXPECT_NE(withOther, cipher);
+    EXPECT_NE(withOtherSalt, cipher);
+    EXPECT_NE(withOther, withOtherSalt);
+    EXPECT_EQ(again, cipher);
+
     auto badVector = kKeys;
     badVector.vector = "0123";
     EXPECT_FALSE(Cryptography::Encrypt("x", badVector));
