@@ -172,7 +172,9 @@ void BuildMenuPage(engine::Object& host, Jurn_HomePanel& pages) {
     page->AddComponent<Mask>();
     auto* group = page->AddComponent<CanvasGroup>();
     group->alpha = 0.0f;
-    look::Backdrop(*page)->raycastTarget = false;
+    // The spin-wheel page is live under this one from the home panel's start:
+    // the backdrop takes the touches between the cards, or they would start its tools.
+    look::Backdrop(*page);
     const MenuCard two = Card(*page, "TwoPlayer", false, kCardOffscreen, look::Tr("2 PLAYERS"));
     const MenuCard spin = Card(*page, "SpinWheel", true, -kCardOffscreen, look::Tr("SPIN WHEEL"));
     auto* menu = page->AddComponent<Jurn_HomeMenuContent>();

@@ -77,6 +77,25 @@ TEST_F(HomePages, EachSwitchShowsItsPageAndSetsTheBars) {
     }
 }
 
+// The spin-wheel page is started under the menu page (its Init runs at the home
+// panel's start); a tap between the menu's cards must land on the menu page, not
+// on a tool card of the page beneath it.
+TEST_F(HomePages, ATapBetweenTheMenuCardsReachesNoPageBeneath) {
+    spin->Init();
+    SettleMenu();
+    ASSERT_TRUE(Shown(menu));
+    ASSERT_TRUE(Shown(spin));
+    auto* ui = engine::ui::UiSystem::Current();
+    ASSERT_NE(ui, nullptr);
+    const glm::vec2 middle = engine::ui::RectOf(menu->object()).screenRect().Center();
+    const auto hits = ui->RaycastAll(middle);
+    ASSERT_FALSE(hits.empty());
+    bool onMenu = false;
+    for (const engine::Object* o = hits.front(); o && !onMenu; o = o->parent())
+        onMenu = o == &menu->object();
+    EXPECT_TRUE(onMenu) << hits.front()->name() << " took the touch";
+}
+
 TEST_F(HomePages, TopBarIgnoresIndexesWithoutALogoAndAlwaysEndsWithTheBackHidden) {
     struct Case {
         int index;
