@@ -27,10 +27,7 @@ inline double Floor(double v) {
     return t > v ? t - 1 : t;
 }
 inline double Ceil(double v) {
-    if (!(std::abs(v) < 4503599627370496.0))
-        return v;
-    const double t = static_cast<double>(static_cast<long long>(v));
-    return t < v ? t + 1 : t;
+    return -Floor(-v);
 }
 
 // Columns [a, b] a brush row at `dy` covers, worked out in double; left as

@@ -37,11 +37,15 @@ struct Item {
     bool draw = true;
 };
 
+// A root canvas's lists are numbered from its own base: the root is in the
+// sequence number's high bits.
+constexpr int kRootSeqShift = 20;
+
 struct DrawList {
     int order = 0;
     int seq = 0;
     std::vector<Item> items;
-    std::size_t root = 0; // the root canvas whose walk made it
+    std::size_t root() const { return static_cast<std::size_t>(seq >> kRootSeqShift); }
 };
 
 struct PointerState {
@@ -166,8 +170,7 @@ struct UiSystem::Impl {
     std::vector<float> signature, scratch;
     std::size_t signatureSize = 0;
     std::size_t builds = 0;
-    std::size_t walking = 0; // the root whose lists Visit is making
-    std::vector<char> redo;  // per root, scratch for Refresh
+    std::vector<char> redo; // per root, scratch for Refresh
     // The trees were snapshot anew without lists: the old lists' roots are gone.
     bool listsOutdated = false;
 
@@ -384,7 +387,7 @@ struct UiSystem::Impl {
             if (!c->enabled())
                 return;
             if (c->overrideSorting) {
-                lists.push_back({c->sortingOrder, seq++, {}, walking});
+                lists.push_back({c->sortingOrder, seq++, {}});
                 list = lists.size() - 1;
             }
         }
@@ -431,9 +434,8 @@ struct UiSystem::Impl {
     void VisitRoot(std::size_t i) {
         Root& r = roots[i];
         RectTransform& rt = r.canvas->rectTransform();
-        walking = i;
-        seq = static_cast<int>(i << 20);
-        lists.push_back({r.canvas->sortingOrder, seq++, {}, i});
+        seq = static_cast<int>(i) << kRootSeqShift;
+        lists.push_back({r.canvas->sortingOrder, seq++, {}});
         Visit(r.node, rt.rect(), rt.LocalToScreen(), 1.0f, true, std::nullopt, lists.size() - 1);
         // The walk laid transforms out: the signature holds what it left.
         CaptureRoot(r, signature);
@@ -458,7 +460,7 @@ struct UiSystem::Impl {
 
     // New lists for the roots marked in `which`, the others' kept.
     void BuildListsOf(const std::vector<char>& which) {
-        std::erase_if(lists, [&which](const DrawList& l) { return which[l.root] != 0; });
+        std::erase_if(lists, [&which](const DrawList& l) { return which[l.root()] != 0; });
         for (std::size_t i = 0; i < roots.size(); ++i)
             if (which[i])
                 VisitRoot(i);
